@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace deved {
+
+// One key of a profile file, with the value to write or the value read.
+struct ProfileEntry {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// The outcome of a write: on failure `error` says why, in Spanish, for the user.
+struct ProfileWriteResult {
+    bool ok = false;
+    QString path;  // the file that was (or would have been) written
+    QString error; // empty on success
+};
+
+// The profile files: one private-profile (INI) file per profile name, "<folder>/<name>.ini".
+// Sections "happio" (key " ", the draw string) and "teki1".."teki5" (keys "A".."E").
+//
+// Every call opens and closes the file; nothing is cached. Reads never fail: a missing,
+// unreadable or refused file reads as empty values. Writes replace the file atomically and
+// keep every byte they do not change.
+class ProfileStore {
+public:
+    explicit ProfileStore(QString folder);
+
+    // The program's own folder when it is writable (a portable copy), otherwise the user's
+    // data folder.
+    static QString defaultFolder();
+
+    QString folder() const { return folder_; }
+
+    // Why `profile` cannot name a file (in Spanish), or an empty text when it can.
+    static QString refusalReason(const QString& profile);
+
+    // The file of `profile`, or an empty text for a refused name.
+    QString pathFor(const QString& profile) const;
+
+    // The value of one key, at most 99 characters; empty where anything is missing.
+    QString LeeIni(const QString& profile, const QString& section, const QString& key) const;
+
+    // Several keys read from one opening of the file; `entries` get their values filled in.
+    void LeeVarios(const QString& profile, QList<ProfileEntry>& entries) const;
+
+    // Writes one key.
+    ProfileWriteResult EscribeIni(const QString& profile, const QString& section,
+                                  const QString& key, const QString& value);
+
+    // Writes several keys in one atomic replace of the file.
+    ProfileWriteResult EscribeVarios(const QString& profile, const QList<ProfileEntry>& entries);
+
+private:
+    QString folder_;
+};
+
+} // namespace deved

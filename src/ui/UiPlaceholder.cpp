@@ -1,0 +1,3 @@
+namespace deved {
+void uiPlaceholder() {}
+} // namespace deved
