@@ -1,0 +1,26 @@
+#include "check/HighlightPhase.h"
+
+namespace deved {
+
+HighlightStep highlightStep(int phase, const std::array<QString, 5>& hitCounts) {
+    HighlightStep step;
+    if (phase != 0 && phase != 1)
+        return step;
+    const BlinkColor lit = phase == 0 ? BlinkColor::Yellow : BlinkColor::Orange;
+    for (int i = 0; i < 5; ++i) {
+        const QString& count = hitCounts[i];
+        if (count == QLatin1String("3") || count == QLatin1String("4") ||
+            count == QLatin1String("5")) {
+            step.line[i] = lit;
+            if (count != QLatin1String("3"))
+                step.frame = lit;
+            if (count == QLatin1String("5"))
+                step.background = phase == 0 ? BlinkColor::Black : BlinkColor::Green;
+        } else if (count == QLatin1String("6") && phase == 0) {
+            step.celebrate = true;
+        }
+    }
+    return step;
+}
+
+} // namespace deved

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace deved {
+
+// A ticket has five lines, A to E, of six fields each; field indices run 1..30 and line L
+// (1..5) holds fields 6(L-1)+1 .. 6L. The draw has six main fields and the bonus field 7.
+inline constexpr int kLines = 5;
+inline constexpr int kFieldsPerLine = 6;
+inline constexpr int kTicketFields = kLines * kFieldsPerLine;
+inline constexpr int kMainDrawFields = 6;
+inline constexpr int kDrawFields = 7;
+
+inline constexpr int firstFieldOfLine(int line) {
+    return kFieldsPerLine * (line - 1) + 1;
+}
+inline constexpr int lineOfField(int field) {
+    return (field - 1) / kFieldsPerLine + 1;
+}
+inline constexpr char lineLetter(int line) {
+    return char('A' + line - 1);
+}
+
+} // namespace deved

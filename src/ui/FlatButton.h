@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+namespace deved {
+
+// A push button drawn flat in its own background colour, with a light and a dark edge, and
+// sunken while pressed or, as an option button, while selected.
+class FlatButton : public QPushButton {
+    Q_OBJECT
+public:
+    FlatButton(const QString& caption, const QColor& background, QWidget* parent);
+
+    QColor backgroundColor() const { return background_; }
+    void setBackgroundColor(const QColor& color);
+
+    void setTextColor(const QColor& color);
+    QColor textColor() const { return text_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor background_;
+    QColor text_ = Qt::black;
+};
+
+} // namespace deved

@@ -1,0 +1,50 @@
+#include "ui/NumberKeyFilter.h"
+
+#include "model/EntryFilter.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace deved {
+
+void NumberKeyFilter::install(QLineEdit* edit) {
+    static auto* shared = new NumberKeyFilter(QCoreApplication::instance());
+    edit->installEventFilter(shared);
+}
+
+bool NumberKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete: // some platforms give Delete the text "\x7f"; it types nothing
+        return false;
+    default:
+        break;
+    }
+    const QList<uint> typed = key->text().toUcs4();
+    if (typed.isEmpty())
+        return false;
+
+    const char32_t original = typed.first();
+    const char32_t replacement = filterTypedCharacter(original);
+    if (replacement == 0)
+        return true;
+    if (replacement == original && typed.size() == 1)
+        return false;
+    // "." arrives as a space: deliver a space key in its place.
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, key->modifiers(),
+                    QString(QChar(char16_t(replacement))));
+    QCoreApplication::sendEvent(watched, &space);
+    return true;
+}
+
+void setTextFromCode(QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
+} // namespace deved

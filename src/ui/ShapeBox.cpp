@@ -1,0 +1,47 @@
+#include "ui/ShapeBox.h"
+
+#include <QPainter>
+
+namespace deved {
+
+ShapeBox::ShapeBox(QWidget* parent, const QColor& fill, bool filled)
+    : QWidget(parent), fill_(fill), filled_(filled) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void ShapeBox::setFillColor(const QColor& color) {
+    if (color == fill_)
+        return;
+    fill_ = color;
+    update();
+}
+
+void ShapeBox::setFilled(bool filled) {
+    if (filled == filled_)
+        return;
+    filled_ = filled;
+    update();
+}
+
+void ShapeBox::setBorder(const QColor& color, int width) {
+    border_ = color;
+    borderWidth_ = width;
+    update();
+}
+
+void ShapeBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (filled_)
+        painter.fillRect(rect(), fill_);
+    if (borderWidth_ > 0) {
+        const int w = borderWidth_;
+        const QRect r = rect();
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), w), border_);
+        painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), border_);
+        painter.fillRect(QRect(r.left(), r.top(), w, r.height()), border_);
+        painter.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), border_);
+    }
+}
+
+} // namespace deved

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace deved {
+
+// A rectangle that is either filled with a colour or only outlined: the coloured bars, mark
+// cells, frames and panels of the windows. It takes no mouse input, so a press on it reaches
+// whatever lies beneath.
+class ShapeBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit ShapeBox(QWidget* parent, const QColor& fill = Qt::black, bool filled = true);
+
+    QColor fillColor() const { return fill_; }
+    void setFillColor(const QColor& color);
+
+    bool isFilled() const { return filled_; }
+    void setFilled(bool filled);
+
+    // A border of `width` device-independent pixels drawn inside the rectangle; 0 for none.
+    void setBorder(const QColor& color, int width);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_;
+    QColor border_ = Qt::black;
+    int borderWidth_ = 0;
+    bool filled_ = true;
+};
+
+} // namespace deved

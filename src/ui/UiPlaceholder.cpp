@@ -1,3 +1,0 @@
-namespace deved {
-void uiPlaceholder() {}
-} // namespace deved
