@@ -1,0 +1,63 @@
+#include "ui/Form4.h"
+
+#include "ui/FlatButton.h"
+#include "ui/MarkSheetGeometry.h"
+#include "ui/MarkSheetPanel.h"
+#include "ui/Twips.h"
+#include "ui/VbStyle.h"
+
+#include <QLabel>
+
+#include <span>
+
+namespace deved {
+
+namespace {
+
+const QPoint kGridOrigin(720, 1200);
+constexpr int kMainNumbers = 6;
+constexpr int kBonus = 6;        // index of the bonus among the draw texts
+constexpr int kRecessMargin = 6; // pixels of recess floor around the bonus display
+
+} // namespace
+
+Form4::Form4(QWidget* parent)
+    : MarkSheetWindow(QStringLiteral("Atari Bango"), 3285, 6345, parent),
+      column_(this, kGridOrigin) {
+    plate().addRecess(marksheet::toPixels(marksheet::frameRect(kGridOrigin)));
+    column_.panel()->setRowLabelsVisible(true);
+
+    label8_ = new QLabel(QStringLiteral("Atari Bango"), this);
+    label8_->setGeometry(twipsRect(480, 270, 1575, 375));
+    label8_->setAlignment(Qt::AlignCenter);
+    label8_->setFont(boldFont(Face::SansSerif, 12));
+    setTextColor(label8_, palette::cyan);
+
+    label2_ = new QLabel(QStringLiteral("0"), this);
+    label2_->setGeometry(twipsRect(2280, 3000, 735, 495));
+    label2_->setAlignment(Qt::AlignCenter);
+    label2_->setFont(boldFont(Face::SansSerif, 24));
+    setTextColor(label2_, palette::green);
+    plate().addRecess(
+        label2_->geometry().adjusted(-kRecessMargin, -kRecessMargin, kRecessMargin, kRecessMargin));
+
+    command10_ = makeCloseButton(QRect(2565, 240, 255, 240), palette::lightBlue);
+    connect(command10_, &FlatButton::clicked, this, &QWidget::hide);
+}
+
+void Form4::open(const std::array<QString, 7>& draw) {
+    // The bonus is shown apart and never marked.
+    column_.showNumbers(std::span<const QString, kMainNumbers>(draw.data(), kMainNumbers));
+    label2_->setText(draw[kBonus]);
+    show();
+}
+
+bool Form4::isMarked(int number) const {
+    return column_.panel()->isMarked(number);
+}
+
+bool Form4::rowLabelsVisible() const {
+    return column_.panel()->rowLabelsVisible();
+}
+
+} // namespace deved

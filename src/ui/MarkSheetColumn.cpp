@@ -1,0 +1,44 @@
+#include "ui/MarkSheetColumn.h"
+
+#include "model/NumberText.h"
+#include "ui/MarkSheetGeometry.h"
+#include "ui/MarkSheetPanel.h"
+#include "ui/ShapeBox.h"
+#include "ui/VbStyle.h"
+
+#include <QLabel>
+#include <QStringList>
+
+namespace deved {
+
+using namespace marksheet;
+
+MarkSheetColumn::MarkSheetColumn(QWidget* window, QPoint gridOrigin) {
+    // Created back to front: the panel lies behind the frame, which only draws its outline.
+    panel_ = new MarkSheetPanel(window, gridOrigin);
+
+    frame_ = new ShapeBox(window, palette::systemDark, false);
+    frame_->setGeometry(toPixels(frameRect(gridOrigin)));
+    frame_->setBorder(palette::systemDark, 2);
+
+    caption_ = new QLabel(window);
+    caption_->setGeometry(toPixels(captionRect(gridOrigin)));
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setFont(designFont(Face::SansSerif, 8.25));
+    caption_->setAutoFillBackground(true);
+    QPalette colours = caption_->palette();
+    colours.setColor(QPalette::Window, palette::systemDark);
+    colours.setColor(QPalette::WindowText, palette::green);
+    caption_->setPalette(colours);
+}
+
+void MarkSheetColumn::showNumbers(std::span<const QString, 6> texts) {
+    caption_->setText(QStringList(texts.begin(), texts.end()).join(u' '));
+    panel_->clearMarks();
+    for (const QString& text : texts) {
+        if (const std::optional<int> number = readLotteryNumber(text))
+            panel_->setMarked(*number, true);
+    }
+}
+
+} // namespace deved

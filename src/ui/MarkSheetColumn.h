@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+#include <span>
+
+class QLabel;
+class QWidget;
+
+namespace deved {
+
+class MarkSheetPanel;
+class ShapeBox;
+
+// One column of a mark sheet, built on a window around its grid origin: the grey panel with
+// the 43 cells and the row labels, the frame around it and the green caption above the cells.
+// The parts are the window's children; this class only keeps them together.
+class MarkSheetColumn {
+public:
+    // `gridOrigin`: the top-left corner of the cell of number 1, in the window's twips.
+    MarkSheetColumn(QWidget* window, QPoint gridOrigin);
+
+    MarkSheetPanel* panel() const { return panel_; }
+    ShapeBox* frame() const { return frame_; }
+    QLabel* caption() const { return caption_; }
+
+    // Shows six number texts: the caption joins them with single spaces whatever they hold, and
+    // exactly the cells of the texts that read as numbers 1..43 are marked. Other texts mark
+    // nothing.
+    void showNumbers(std::span<const QString, 6> texts);
+
+private:
+    MarkSheetPanel* panel_ = nullptr;
+    ShapeBox* frame_ = nullptr;
+    QLabel* caption_ = nullptr;
+};
+
+} // namespace deved

@@ -1,0 +1,45 @@
+#include "ui/MarkSheetWindow.h"
+
+#include "ui/FlatButton.h"
+#include "ui/Twips.h"
+#include "ui/VbStyle.h"
+#include "ui/WindowDrag.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace deved {
+
+MarkSheetWindow::MarkSheetWindow(const QString& title, int widthTwips, int heightTwips,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
+      plate_(QSize(px(widthTwips), px(heightTwips))) {
+    setWindowTitle(title);
+    setFixedSize(px(widthTwips), px(heightTwips));
+    // Seen only for the moment before the plate is painted.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, palette::grey80);
+    setPalette(colours);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+FlatButton* MarkSheetWindow::makeCloseButton(const QRect& twips, const QColor& background) {
+    auto* button = new FlatButton(QStringLiteral("X"), background, this);
+    button->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    button->setFont(boldFont(Face::SansSerif, 9.75));
+    return button;
+}
+
+void MarkSheetWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(QPoint(0, 0), plate_.pixmap(devicePixelRatioF()));
+}
+
+void MarkSheetWindow::mousePressEvent(QMouseEvent* event) {
+    // Labels and panels pass their presses on to here; only a press on the plate itself, or on
+    // a cell or frame above it, finds no child that takes the mouse.
+    if (childAt(event->position().toPoint()) == nullptr)
+        MueveVentana(this, event->globalPosition().toPoint());
+}
+
+} // namespace deved
