@@ -1,0 +1,271 @@
+#include "store/IniDocument.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace deved {
+
+namespace {
+
+const QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+bool isQuote(char c) {
+    return c == '"' || c == '\'';
+}
+bool endsLine(char c) {
+    return c == '\r' || c == '\n';
+}
+
+QByteArrayView trimmed(QByteArrayView text) {
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && isBlank(text[from]))
+        ++from;
+    while (to > from && isBlank(text[to - 1]))
+        --to;
+    return text.sliced(from, to - from);
+}
+
+// Names are bytes; only ASCII letters fold, as in the Windows functions' "A" variants.
+bool sameName(QByteArrayView a, QByteArrayView b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char x = a[i];
+        char y = b[i];
+        if (x >= 'A' && x <= 'Z')
+            x = char(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = char(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+QByteArrayView unquoted(QByteArrayView value) {
+    if (value.size() >= 2 && isQuote(value.front()) && value.back() == value.front())
+        return value.sliced(1, value.size() - 2);
+    return value;
+}
+
+// The reverse of trimming and unquoting: a value that would lose its edge blanks or its own
+// outer quotes on the way back gets a pair of double quotes that reading removes again.
+QByteArray encodedValue(const QString& value) {
+    const QByteArray bytes = value.toUtf8();
+    const bool blankAtEdge = !bytes.isEmpty() && (isBlank(bytes.front()) || isBlank(bytes.back()));
+    if (blankAtEdge || unquoted(bytes).size() != bytes.size())
+        return '"' + bytes + '"';
+    return bytes;
+}
+
+bool breaksLine(const QString& text) {
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')) ||
+           text.contains(QChar(u'\0'));
+}
+
+} // namespace
+
+IniDocument::IniDocument(QByteArray bytes) : bytes_(std::move(bytes)) {
+    // The first line end sets the style; a file without one gets the Windows style.
+    const qsizetype size = bytes_.size();
+    const qsizetype firstBreak =
+        std::find_if(bytes_.cbegin(), bytes_.cend(), endsLine) - bytes_.cbegin();
+    lineEnd_ = "\r\n";
+    if (firstBreak < size && bytes_[firstBreak] == '\n')
+        lineEnd_ = "\n";
+    else if (firstBreak < size && (firstBreak + 1 == size || bytes_[firstBreak + 1] != '\n'))
+        lineEnd_ = "\r";
+
+    qsizetype pos = bytes_.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    while (pos < bytes_.size()) {
+        const Line line = lineAt(pos);
+        pos = line.next;
+        if (line.textStart == line.end || bytes_[line.textStart] != '[')
+            continue;
+        // Like the Windows functions, the name runs to the last "]"; a "[" line without one
+        // is no header.
+        const qsizetype closing = view(line.textStart, line.end).lastIndexOf(']');
+        if (closing < 0)
+            continue;
+        const QByteArrayView name = trimmed(view(line.textStart + 1, line.textStart + closing));
+        if (!sections_.isEmpty())
+            sections_.last().bodyEnd = line.start;
+        sections_.append({line, name.data() - bytes_.constData(), name.size(), bytes_.size()});
+    }
+}
+
+IniDocument::Line IniDocument::lineAt(qsizetype pos) const {
+    const char* data = bytes_.constData();
+    const qsizetype size = bytes_.size();
+    Line line;
+    line.start = pos;
+    while (pos < size && isBlank(data[pos]))
+        ++pos;
+    line.textStart = pos;
+    while (pos < size && !endsLine(data[pos]))
+        ++pos;
+    line.end = pos;
+    if (pos < size)
+        pos += (data[pos] == '\r' && pos + 1 < size && data[pos + 1] == '\n') ? 2 : 1;
+    line.next = pos;
+    return line;
+}
+
+QByteArrayView IniDocument::view(qsizetype from, qsizetype to) const {
+    return QByteArrayView(bytes_).sliced(from, to - from);
+}
+
+QByteArrayView IniDocument::nameOf(const Section& section) const {
+    return view(section.nameStart, section.nameStart + section.nameLength);
+}
+
+QByteArrayView IniDocument::nameOf(const KeyLine& keyLine) const {
+    return trimmed(view(keyLine.line.textStart, keyLine.equals));
+}
+
+const IniDocument::Section* IniDocument::findSection(QByteArrayView name) const {
+    for (const Section& section : sections_)
+        if (sameName(nameOf(section), name))
+            return &section;
+    return nullptr;
+}
+
+QList<IniDocument::KeyLine> IniDocument::keyLines(const Section& section) const {
+    QList<KeyLine> lines;
+    for (qsizetype pos = section.header.next; pos < section.bodyEnd;) {
+        const Line line = lineAt(pos);
+        pos = line.next;
+        if (line.textStart == line.end || bytes_[line.textStart] == ';')
+            continue;
+        const qsizetype equals = view(line.textStart, line.end).indexOf('=');
+        if (equals >= 0)
+            lines.append({line, line.textStart + equals});
+    }
+    return lines;
+}
+
+const IniDocument::KeyLine* IniDocument::findKey(const QList<KeyLine>& lines,
+                                                 QByteArrayView name) const {
+    for (const KeyLine& keyLine : lines)
+        if (sameName(nameOf(keyLine), name))
+            return &keyLine;
+    return nullptr;
+}
+
+QString IniDocument::value(const QString& section, const QString& key) const {
+    const QByteArray sectionName = section.toUtf8();
+    const Section* found = findSection(trimmed(sectionName));
+    if (!found)
+        return {};
+    const QByteArray keyName = key.toUtf8();
+    const QList<KeyLine> lines = keyLines(*found);
+    const KeyLine* keyLine = findKey(lines, trimmed(keyName));
+    if (!keyLine)
+        return {};
+    return QString::fromUtf8(unquoted(trimmed(view(keyLine->equals + 1, keyLine->line.end))));
+}
+
+QString IniDocument::writeRefusal(const QString& section, const QString& key,
+                                  const QString& value) {
+    if (breaksLine(section) || section.trimmed().isEmpty())
+        return QStringLiteral("El nombre de sección «%1» no es válido en un archivo de perfil.")
+            .arg(section);
+    // "=" would end the name early; ";" and "[" at the start would turn the line into a
+    // comment or a section header.
+    const QString keyName = key.trimmed();
+    if (breaksLine(key) || key.contains(QLatin1Char('=')) || keyName.startsWith(QLatin1Char(';')) ||
+        keyName.startsWith(QLatin1Char('[')))
+        return QStringLiteral("El nombre de clave «%1» no es válido en un archivo de perfil.")
+            .arg(key);
+    if (breaksLine(value))
+        return QStringLiteral("El valor de la clave «%1» de la sección «%2» contiene un salto de "
+                              "línea o un carácter nulo, que un archivo de perfil no puede "
+                              "guardar.")
+            .arg(key, section);
+    return {};
+}
+
+void IniDocument::setValue(const QString& section, const QString& key, const QString& value) {
+    PendingValue entry{trimmed(section.toUtf8()).toByteArray(), trimmed(key.toUtf8()).toByteArray(),
+                       encodedValue(value)};
+    for (PendingValue& earlier : pending_) {
+        if (sameName(earlier.section, entry.section) && sameName(earlier.key, entry.key)) {
+            earlier.value = entry.value;
+            return;
+        }
+    }
+    pending_.append(std::move(entry));
+}
+
+QByteArray IniDocument::toBytes() const {
+    // Replacements and insertions at offsets of the original bytes, plus whole new sections
+    // for the end of the file.
+    struct Change {
+        qsizetype offset;
+        qsizetype removed;
+        QByteArray text;
+    };
+    struct NewSection {
+        QByteArray name;
+        QByteArray lines;
+    };
+    QList<Change> changes;
+    QList<NewSection> newSections;
+
+    for (const PendingValue& entry : pending_) {
+        const QByteArray keyText = entry.key + '=' + entry.value;
+        const Section* section = findSection(entry.section);
+        if (!section) {
+            auto same = [&](const NewSection& s) { return sameName(s.name, entry.section); };
+            auto it = std::find_if(newSections.begin(), newSections.end(), same);
+            if (it == newSections.end()) {
+                newSections.append({entry.section, {}});
+                it = newSections.end() - 1;
+            }
+            it->lines += keyText + lineEnd_;
+            continue;
+        }
+        const QList<KeyLine> lines = keyLines(*section);
+        if (const KeyLine* existing = findKey(lines, entry.key)) {
+            // The key keeps its own spelling, its indentation and its line end.
+            const Line& line = existing->line;
+            changes.append({line.textStart, line.end - line.textStart,
+                            nameOf(*existing).toByteArray() + '=' + entry.value});
+            continue;
+        }
+        const Line anchor = lines.isEmpty() ? section->header : lines.last().line;
+        if (anchor.next > anchor.end)
+            changes.append({anchor.next, 0, keyText + lineEnd_});
+        else // the anchor is the file's last line and has no line end
+            changes.append({anchor.end, 0, lineEnd_ + keyText});
+    }
+
+    // Several new keys of one section share an offset; the stable sort keeps their order.
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const Change& a, const Change& b) { return a.offset < b.offset; });
+    QByteArray out;
+    out.reserve(bytes_.size() + 64 * pending_.size());
+    qsizetype copied = 0;
+    for (const Change& change : changes) {
+        out += view(copied, change.offset);
+        out += change.text;
+        copied = change.offset + change.removed;
+    }
+    out += view(copied, bytes_.size());
+
+    if (!newSections.isEmpty()) {
+        const bool hasText =
+            out.size() > (out.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0);
+        if (hasText && !endsLine(out.back()))
+            out += lineEnd_;
+        for (const NewSection& section : newSections)
+            out += '[' + section.name + ']' + lineEnd_ + section.lines;
+    }
+    return out;
+}
+
+} // namespace deved

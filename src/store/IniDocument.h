@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+namespace deved {
+
+// The bytes of one private-profile (INI) file, read and edited the way the Windows
+// private-profile functions treat them, so that files go both ways between the two.
+//
+// Reading: section and key names match ASCII case-insensitively; blanks around names and values
+// and at line starts are ignored; one matching outer pair of double or single quotes around a
+// value is removed; the first of duplicate keys and the first of repeated sections win; a line
+// whose first non-blank character is ";" is a comment; CRLF, LF and CR all end lines; a UTF-8
+// byte-order mark is skipped. Names are compared as bytes; values are decoded as UTF-8.
+//
+// Editing: setValue() records new values and toBytes() returns the file with them in place. A
+// key is written as "key=value" (so the key made of one space becomes "=value"); a replaced key
+// keeps its line end; a new key goes right after the last key line of its section, a new section
+// at the end of the file. Every other byte stays as it was. Added lines use the file's own line
+// end, CRLF for a file that has none.
+//
+// The parse happens once, in the constructor, and only finds the section headers; keys are
+// looked up by scanning the lines of their section. That keeps a big file cheap to open when
+// only a few of its sections are wanted.
+class IniDocument {
+public:
+    explicit IniDocument(QByteArray bytes = {});
+
+    // The value of `key` in the first section named `section`; empty when either is missing.
+    // Always the value of the bytes given to the constructor, whatever setValue() recorded.
+    QString value(const QString& section, const QString& key) const;
+
+    // Why the key cannot be written (a Spanish sentence), or an empty text when it can. A value
+    // with a line break or a NUL would split its line and could make up keys of its own.
+    static QString writeRefusal(const QString& section, const QString& key, const QString& value);
+
+    // Records `value` for `key` in `section`; a later call for the same key replaces it.
+    // The arguments must pass writeRefusal().
+    void setValue(const QString& section, const QString& key, const QString& value);
+
+    // The file's bytes with every recorded value in place.
+    QByteArray toBytes() const;
+
+private:
+    // One line of the file, as offsets into bytes_.
+    struct Line {
+        qsizetype start = 0;     // its first byte
+        qsizetype textStart = 0; // its first non-blank byte
+        qsizetype end = 0;       // the first byte of its line end, or the end of the file
+        qsizetype next = 0;      // the first byte of the next line
+    };
+
+    // A line "name=value" inside a section.
+    struct KeyLine {
+        Line line;
+        qsizetype equals = 0; // offset of its first "="
+    };
+
+    struct Section {
+        Line header;
+        qsizetype nameStart = 0;
+        qsizetype nameLength = 0;
+        qsizetype bodyEnd = 0; // where the next section header (or the file) ends this one
+    };
+
+    // A value recorded by setValue(), not yet merged into the bytes.
+    struct PendingValue {
+        QByteArray section; // trimmed, as the caller spelled it
+        QByteArray key;     // trimmed, as the caller spelled it
+        QByteArray value;   // encoded for the file: quoted where it needs to be
+    };
+
+    Line lineAt(qsizetype pos) const;
+    QByteArrayView view(qsizetype from, qsizetype to) const;
+    QByteArrayView nameOf(const Section& section) const;
+    QByteArrayView nameOf(const KeyLine& keyLine) const;
+    const Section* findSection(QByteArrayView name) const;
+    QList<KeyLine> keyLines(const Section& section) const;
+    const KeyLine* findKey(const QList<KeyLine>& lines, QByteArrayView name) const;
+
+    QByteArray bytes_;
+    QByteArray lineEnd_; // the file's own line end, used for the lines it gains
+    QList<Section> sections_;
+    QList<PendingValue> pending_;
+};
+
+} // namespace deved

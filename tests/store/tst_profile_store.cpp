@@ -1,0 +1,386 @@
+#include "store/ProfileStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using deved::ProfileEntry;
+using deved::ProfileStore;
+using deved::ProfileWriteResult;
+
+namespace {
+
+// Root passes every permission check, and the tests run as root in CI. While this lives,
+// file checks made by this thread run as the unprivileged user "nobody" instead.
+class AsUnprivilegedUser {
+public:
+    AsUnprivilegedUser() : wasRoot_(geteuid() == 0) {
+        if (wasRoot_)
+            setfsuid(65534);
+    }
+    ~AsUnprivilegedUser() {
+        if (wasRoot_)
+            setfsuid(0);
+    }
+    AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
+    AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
+
+private:
+    bool wasRoot_;
+};
+
+template <qsizetype N> QByteArray rawBytes(const char (&text)[N]) {
+    return QByteArray(text, N - 1);
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no se pudo leer>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The 26 keys that the save window reads: the draw string and the five lines of each slot.
+QList<ProfileEntry> allKeys() {
+    QList<ProfileEntry> entries{{QStringLiteral("happio"), QStringLiteral(" "), {}}};
+    for (int slot = 1; slot <= 5; ++slot)
+        for (const char* key : {"A", "B", "C", "D", "E"})
+            entries.append({QStringLiteral("teki%1").arg(slot), QString::fromLatin1(key), {}});
+    return entries;
+}
+
+} // namespace
+
+class TestProfileStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void newFileIsWrittenTheWindowsWay();
+    void saveKeepsEveryOtherByte();
+    void readsAtMost99Characters_data();
+    void readsAtMost99Characters();
+    void refusedNamesNeverTouchFiles_data();
+    void refusedNamesNeverTouchFiles();
+    void acceptedNamesRoundTrip_data();
+    void acceptedNamesRoundTrip();
+    void badFilesReadWhatTheyCanAndKeepTheirBytes_data();
+    void badFilesReadWhatTheyCanAndKeepTheirBytes();
+    void unreadableTargetIsNeverReplaced();
+    void refusedValueWritesNothing();
+    void readOnlyFolderFailsWithAReason();
+    void concurrentSavesKeepEachOther();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString path(const QString& name) const { return dir_->filePath(name); }
+};
+
+void TestProfileStore::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    // Open to everyone, so that only the permissions a test sets keep "nobody" out.
+    QCOMPARE(chmod(QFile::encodeName(dir_->path()).constData(), 0755), 0);
+}
+
+void TestProfileStore::newFileIsWrittenTheWindowsWay() {
+    const QString folder = path(QStringLiteral("perfiles/nuevos")); // missing: created
+    ProfileStore store(folder);
+    QList<ProfileEntry> saved{
+        {QStringLiteral("happio"), QStringLiteral(" "), QStringLiteral("01 02 03 04 05 06 07")}};
+    for (const char* key : {"A", "B", "C", "D", "E"})
+        saved.append({QStringLiteral("teki2"), QString::fromLatin1(key),
+                      QStringLiteral("%1 05 ").arg(QLatin1String(key))});
+
+    const ProfileWriteResult result = store.EscribeVarios(QStringLiteral("ZE6"), saved);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.path, folder + QStringLiteral("/ZE6.ini"));
+    QVERIFY(result.error.isEmpty());
+    QCOMPARE(contents(result.path), QByteArray("[happio]\r\n=01 02 03 04 05 06 07\r\n"
+                                               "[teki2]\r\nA=\"A 05 \"\r\nB=\"B 05 \"\r\n"
+                                               "C=\"C 05 \"\r\nD=\"D 05 \"\r\nE=\"E 05 \"\r\n"));
+    // No lock file or temporary file is left behind.
+    QCOMPARE(filesIn(folder), QStringList{QStringLiteral("ZE6.ini")});
+
+    QList<ProfileEntry> read = allKeys();
+    store.LeeVarios(QStringLiteral("ZE6"), read);
+    QCOMPARE(read[0].value, saved[0].value);
+    for (int i = 1; i < read.size(); ++i)
+        QCOMPARE(read[i].value,
+                 read[i].section == QStringLiteral("teki2") ? saved[i - 5].value : QString());
+}
+
+void TestProfileStore::saveKeepsEveryOtherByte() {
+    const QByteArray before = "; guardado a mano\r\n[happio]\r\n=01 02\r\n\r\n"
+                              "[Teki1]\r\nA=1\r\nb = 2\r\n;C=3\r\n\r\n[teki1]\r\nB=otra\r\n";
+    writeFile(path(QStringLiteral("ZE6.ini")), before);
+    ProfileStore store(dir_->path());
+
+    QCOMPARE(store.LeeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B")),
+             QStringLiteral("2"));
+    const ProfileWriteResult result = store.EscribeIni(
+        QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"), QStringLiteral("05 "));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(contents(result.path),
+             QByteArray("; guardado a mano\r\n[happio]\r\n=01 02\r\n\r\n"
+                        "[Teki1]\r\nA=1\r\nb=\"05 \"\r\n;C=3\r\n\r\n[teki1]\r\nB=otra\r\n"));
+    QCOMPARE(store.LeeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B")),
+             QStringLiteral("05 "));
+}
+
+void TestProfileStore::readsAtMost99Characters_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+
+    const QString x99(99, QLatin1Char('x'));
+    QTest::newRow("99") << x99 << x99;
+    QTest::newRow("100") << x99 + QLatin1Char('y') << x99;
+    QTest::newRow("150") << QString(150, QLatin1Char('z')) << QString(99, QLatin1Char('z'));
+    QTest::newRow("two-unit character at the cut")
+        << QString(98, QLatin1Char('x')) + QStringLiteral("😀") << QString(98, QLatin1Char('x'));
+}
+
+void TestProfileStore::readsAtMost99Characters() {
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    ProfileStore store(dir_->path());
+    QVERIFY(
+        store
+            .EscribeIni(QStringLiteral("ZE6"), QStringLiteral("happio"), QStringLiteral(" "), value)
+            .ok);
+    QCOMPARE(store.LeeIni(QStringLiteral("ZE6"), QStringLiteral("happio"), QStringLiteral(" ")),
+             expected);
+    QList<ProfileEntry> read = allKeys();
+    store.LeeVarios(QStringLiteral("ZE6"), read);
+    QCOMPARE(read[0].value, expected);
+}
+
+void TestProfileStore::refusedNamesNeverTouchFiles_data() {
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("empty") << "";
+    QTest::newRow("parent folder") << "../fuera";
+    QTest::newRow("slash") << "a/b";
+    QTest::newRow("backslash") << "..\\fuera";
+    QTest::newRow("leading dot") << ".oculto";
+    QTest::newRow("dot dot") << "..";
+    QTest::newRow("65 characters") << QString(65, QLatin1Char('p'));
+    QTest::newRow("tab") << "a\tb";
+    QTest::newRow("DEL") << "a\x7f";
+    QTest::newRow("C1 control") << QStringLiteral("a\u0085b");
+    for (const char* c : {"<", ">", ":", "\"", "|", "?", "*"})
+        QTest::newRow(c) << QStringLiteral("a%1b").arg(QLatin1String(c));
+}
+
+void TestProfileStore::refusedNamesNeverTouchFiles() {
+    QFETCH(QString, name);
+    // A file that the name would reach if it were taken as a path.
+    const QByteArray outside = "[teki1]\r\nA=01\r\n";
+    writeFile(path(QStringLiteral("fuera.ini")), outside);
+    const QString folder = path(QStringLiteral("perfiles"));
+    ProfileStore store(folder);
+
+    const QString reason = ProfileStore::refusalReason(name);
+    QVERIFY(!reason.isEmpty());
+    QVERIFY(store.pathFor(name).isEmpty());
+    QCOMPARE(store.LeeIni(name, QStringLiteral("teki1"), QStringLiteral("A")), QString());
+    const ProfileWriteResult result =
+        store.EscribeIni(name, QStringLiteral("teki1"), QStringLiteral("A"), QStringLiteral("99"));
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(reason), qPrintable(result.error));
+
+    QCOMPARE(filesIn(dir_->path()), QStringList{QStringLiteral("fuera.ini")});
+    QCOMPARE(contents(path(QStringLiteral("fuera.ini"))), outside);
+}
+
+void TestProfileStore::acceptedNamesRoundTrip_data() {
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("list entry") << "Zavidar";
+    QTest::newRow("space") << "Prueba 2";
+    QTest::newRow("inner dot") << "perfil.v2";
+    QTest::newRow("not ASCII") << "Señora Ñandú";
+    QTest::newRow("64 characters") << QString(64, QLatin1Char('p'));
+}
+
+void TestProfileStore::acceptedNamesRoundTrip() {
+    QFETCH(QString, name);
+    ProfileStore store(dir_->path());
+    QCOMPARE(ProfileStore::refusalReason(name), QString());
+    QVERIFY(
+        store
+            .EscribeIni(name, QStringLiteral("teki1"), QStringLiteral("A"), QStringLiteral("01 02"))
+            .ok);
+    QCOMPARE(filesIn(dir_->path()), QStringList{name + QStringLiteral(".ini")});
+    QCOMPARE(store.LeeIni(name, QStringLiteral("teki1"), QStringLiteral("A")),
+             QStringLiteral("01 02"));
+}
+
+void TestProfileStore::badFilesReadWhatTheyCanAndKeepTheirBytes_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("lineA");       // what teki1/A reads
+    QTest::addColumn<QByteArray>("afterB55"); // the file after saving teki1/B = "55"
+
+    QTest::newRow("empty") << QByteArray() << "" << QByteArray("[teki1]\r\nB=55\r\n");
+    QTest::newRow("binary, invalid UTF-8")
+        << rawBytes("\x00\xFF\xFE\r\n[teki1]\r\nA=01\r\n\xC3(\x00\x80\r\n") << "01"
+        << rawBytes("\x00\xFF\xFE\r\n[teki1]\r\nA=01\r\nB=55\r\n\xC3(\x00\x80\r\n");
+    QTest::newRow("CR only") << QByteArray("[teki1]\rA=01\r") << "01"
+                             << QByteArray("[teki1]\rA=01\rB=55\r");
+    QTest::newRow("truncated") << QByteArray("[teki1]\r\nA=01\r\nB=0") << "01"
+                               << QByteArray("[teki1]\r\nA=01\r\nB=55");
+    QTest::newRow("truncated header") << QByteArray("[teki1]\r\nA=01\r\n[tek") << "01"
+                                      << QByteArray("[teki1]\r\nA=01\r\nB=55\r\n[tek");
+
+    // Tens of megabytes: one endless line, and a huge section of short lines.
+    const QByteArray longLine(24 << 20, 'x');
+    QTest::newRow("24 MB line") << longLine + "\r\n[teki1]\r\nA=01\r\n"
+                                << "01" << longLine + "\r\n[teki1]\r\nA=01\r\nB=55\r\n";
+    QByteArray manyLines = "[relleno]\r\n";
+    manyLines += QByteArray("relleno=xxxxxxxxxxxxxxxx\r\n").repeated(1 << 20);
+    QTest::newRow("26 MB of lines") << manyLines + "[teki1]\r\nA=01\r\n"
+                                    << "01" << manyLines + "[teki1]\r\nA=01\r\nB=55\r\n";
+}
+
+void TestProfileStore::badFilesReadWhatTheyCanAndKeepTheirBytes() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, lineA);
+    QFETCH(QByteArray, afterB55);
+    const QString file = path(QStringLiteral("ZE6.ini"));
+    writeFile(file, before);
+    ProfileStore store(dir_->path());
+
+    QCOMPARE(store.LeeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A")),
+             lineA);
+    const ProfileWriteResult result = store.EscribeIni(
+        QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"), QStringLiteral("55"));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(contents(file) == afterB55); // QCOMPARE would print megabytes on failure
+}
+
+void TestProfileStore::unreadableTargetIsNeverReplaced() {
+    ProfileStore store(dir_->path());
+
+    // A folder under the profile's file name.
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("carpeta.ini")));
+    QCOMPARE(store.LeeIni(QStringLiteral("carpeta"), QStringLiteral("teki1"), QStringLiteral("A")),
+             QString());
+    ProfileWriteResult result = store.EscribeIni(QStringLiteral("carpeta"), QStringLiteral("teki1"),
+                                                 QStringLiteral("A"), QStringLiteral("1"));
+    QVERIFY(!result.ok);
+    QVERIFY(!result.error.isEmpty());
+    QVERIFY(QFileInfo(path(QStringLiteral("carpeta.ini"))).isDir());
+
+    // A file that cannot be read, in a folder open to all: saving our keys alone would lose
+    // the rest of the file.
+    const QString shared = path(QStringLiteral("compartida"));
+    QVERIFY(QDir().mkpath(shared));
+    QCOMPARE(chmod(QFile::encodeName(shared).constData(), 0777), 0);
+    const QString secret = shared + QStringLiteral("/secreto.ini");
+    const QByteArray before = "[teki1]\r\nA=01\r\n[otra]\r\nx=1\r\n";
+    writeFile(secret, before);
+    QVERIFY(QFile::setPermissions(secret, QFileDevice::Permissions()));
+    ProfileStore sharedStore(shared);
+    {
+        AsUnprivilegedUser unprivileged;
+        QCOMPARE(sharedStore.LeeIni(QStringLiteral("secreto"), QStringLiteral("teki1"),
+                                    QStringLiteral("A")),
+                 QString());
+        result = sharedStore.EscribeIni(QStringLiteral("secreto"), QStringLiteral("teki1"),
+                                        QStringLiteral("A"), QStringLiteral("99"));
+    }
+    QVERIFY(QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(secret), qPrintable(result.error));
+    QCOMPARE(contents(secret), before);
+    QCOMPARE(filesIn(shared), QStringList{QStringLiteral("secreto.ini")});
+}
+
+void TestProfileStore::refusedValueWritesNothing() {
+    const QByteArray before = "[teki1]\r\nA=01\r\n";
+    writeFile(path(QStringLiteral("ZE6.ini")), before);
+    ProfileStore store(dir_->path());
+    // The first key alone would be fine: the save is refused as a whole.
+    const ProfileWriteResult result = store.EscribeVarios(
+        QStringLiteral("ZE6"),
+        {{QStringLiteral("teki1"), QStringLiteral("A"), QStringLiteral("02")},
+         {QStringLiteral("teki1"), QStringLiteral("B"), QStringLiteral("03\r\n[happio]\r\n=99")}});
+    QVERIFY(!result.ok);
+    QVERIFY(!result.error.isEmpty());
+    QCOMPARE(contents(path(QStringLiteral("ZE6.ini"))), before);
+}
+
+void TestProfileStore::readOnlyFolderFailsWithAReason() {
+    const QString folder = path(QStringLiteral("solo-lectura"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/ZE6.ini");
+    const QByteArray before = "[happio]\r\n=01 02 03\r\n";
+    writeFile(file, before);
+    QCOMPARE(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+
+    ProfileStore store(folder);
+    ProfileWriteResult result;
+    QString readBack;
+    {
+        AsUnprivilegedUser unprivileged;
+        result = store.EscribeIni(QStringLiteral("ZE6"), QStringLiteral("happio"),
+                                  QStringLiteral(" "), QStringLiteral("09"));
+        readBack =
+            store.LeeIni(QStringLiteral("ZE6"), QStringLiteral("happio"), QStringLiteral(" "));
+    }
+    QCOMPARE(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+
+    QVERIFY(!result.ok);
+    QCOMPARE(result.path, file);
+    QVERIFY2(result.error.contains(folder), qPrintable(result.error));
+    QCOMPARE(readBack, QStringLiteral("01 02 03"));
+    QCOMPARE(contents(file), before);
+    QCOMPARE(filesIn(folder), QStringList{QStringLiteral("ZE6.ini")});
+}
+
+void TestProfileStore::concurrentSavesKeepEachOther() {
+    // Two copies of the program saving different keys into one profile at the same time.
+    constexpr int kSaves = 8;
+    auto saver = [this](QChar prefix) {
+        return QThread::create([this, prefix] {
+            ProfileStore store(dir_->path());
+            for (int i = 0; i < kSaves; ++i)
+                store.EscribeIni(QStringLiteral("ZE6"), QStringLiteral("carrera"),
+                                 QString(prefix) + QString::number(i), QString::number(i));
+        });
+    };
+    std::unique_ptr<QThread> first(saver(QLatin1Char('a')));
+    std::unique_ptr<QThread> second(saver(QLatin1Char('b')));
+    first->start();
+    second->start();
+    QVERIFY(first->wait(30000));
+    QVERIFY(second->wait(30000));
+
+    ProfileStore store(dir_->path());
+    QList<ProfileEntry> read;
+    for (const char* prefix : {"a", "b"})
+        for (int i = 0; i < kSaves; ++i)
+            read.append(
+                {QStringLiteral("carrera"), QLatin1String(prefix) + QString::number(i), {}});
+    store.LeeVarios(QStringLiteral("ZE6"), read);
+    for (const ProfileEntry& entry : read)
+        QCOMPARE(entry.value, entry.key.mid(1));
+}
+
+QTEST_GUILESS_MAIN(TestProfileStore)
+#include "tst_profile_store.moc"
