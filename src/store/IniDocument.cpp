@@ -1,6 +1,7 @@
 #include "store/IniDocument.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace deved {
@@ -14,9 +15,6 @@ bool isBlank(char c) {
 }
 bool isQuote(char c) {
     return c == '"' || c == '\'';
-}
-bool endsLine(char c) {
-    return c == '\r' || c == '\n';
 }
 
 QByteArrayView trimmed(QByteArrayView text) {
@@ -69,22 +67,61 @@ bool breaksLine(const QString& text) {
 
 } // namespace
 
-IniDocument::IniDocument(QByteArray bytes) : bytes_(std::move(bytes)) {
-    // The first line end sets the style; a file without one gets the Windows style.
-    const qsizetype size = bytes_.size();
-    const qsizetype firstBreak =
-        std::find_if(bytes_.cbegin(), bytes_.cend(), endsLine) - bytes_.cbegin();
-    lineEnd_ = "\r\n";
-    if (firstBreak < size && bytes_[firstBreak] == '\n')
-        lineEnd_ = "\n";
-    else if (firstBreak < size && (firstBreak + 1 == size || bytes_[firstBreak + 1] != '\n'))
-        lineEnd_ = "\r";
+// Walks the lines of the file forwards. Line ends are found with memchr, many times faster
+// than a loop over the bytes; the next LF is remembered until the walk passes it, so that a file
+// with CR line ends (and no LF at all) is still walked in linear time.
+class IniDocument::LineWalker {
+public:
+    LineWalker(const QByteArray& bytes, qsizetype from, qsizetype to)
+        : data_(bytes.constData()), size_(bytes.size()), pos_(from), to_(to) {}
 
-    qsizetype pos = bytes_.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
-    while (pos < bytes_.size()) {
-        const Line line = lineAt(pos);
-        pos = line.next;
-        if (line.textStart == line.end || bytes_[line.textStart] != '[')
+    bool next(Line& line) {
+        if (pos_ >= to_)
+            return false;
+        line.start = pos_;
+        qsizetype pos = pos_;
+        while (pos < size_ && isBlank(data_[pos]))
+            ++pos;
+        line.textStart = pos;
+        if (nextLineFeed_ < pos)
+            nextLineFeed_ = find('\n', pos, size_);
+        line.end = find('\r', pos, nextLineFeed_);
+        line.next = line.end;
+        if (line.end < size_)
+            line.next +=
+                (data_[line.end] == '\r' && line.end + 1 < size_ && data_[line.end + 1] == '\n')
+                    ? 2
+                    : 1;
+        pos_ = line.next;
+        return true;
+    }
+
+private:
+    // The first `c` in [from, to), or `to`.
+    qsizetype find(char c, qsizetype from, qsizetype to) const {
+        const void* found = std::memchr(data_ + from, c, size_t(to - from));
+        return found ? static_cast<const char*>(found) - data_ : to;
+    }
+
+    const char* data_;
+    qsizetype size_;
+    qsizetype pos_;
+    qsizetype to_;
+    qsizetype nextLineFeed_ = -1;
+};
+
+IniDocument::IniDocument(QByteArray bytes) : bytes_(std::move(bytes)) {
+    const qsizetype size = bytes_.size();
+    lineEnd_ = "\r\n"; // for a file that has no line end yet, as the Windows functions write
+    bool styleKnown = false;
+    Line line;
+    LineWalker walker(bytes_, bytes_.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0, size);
+    while (walker.next(line)) {
+        if (!styleKnown && line.end < size) {
+            lineEnd_ = view(line.end, line.next).toByteArray();
+            styleKnown = true;
+        }
+        if (line.textStart == line.end || bytes_.at(line.textStart) != '[')
             continue;
         // Like the Windows functions, the name runs to the last "]"; a "[" line without one
         // is no header.
@@ -94,25 +131,8 @@ IniDocument::IniDocument(QByteArray bytes) : bytes_(std::move(bytes)) {
         const QByteArrayView name = trimmed(view(line.textStart + 1, line.textStart + closing));
         if (!sections_.isEmpty())
             sections_.last().bodyEnd = line.start;
-        sections_.append({line, name.data() - bytes_.constData(), name.size(), bytes_.size()});
+        sections_.append({line, name.data() - bytes_.constData(), name.size(), size});
     }
-}
-
-IniDocument::Line IniDocument::lineAt(qsizetype pos) const {
-    const char* data = bytes_.constData();
-    const qsizetype size = bytes_.size();
-    Line line;
-    line.start = pos;
-    while (pos < size && isBlank(data[pos]))
-        ++pos;
-    line.textStart = pos;
-    while (pos < size && !endsLine(data[pos]))
-        ++pos;
-    line.end = pos;
-    if (pos < size)
-        pos += (data[pos] == '\r' && pos + 1 < size && data[pos + 1] == '\n') ? 2 : 1;
-    line.next = pos;
-    return line;
 }
 
 QByteArrayView IniDocument::view(qsizetype from, qsizetype to) const {
@@ -129,16 +149,16 @@ QByteArrayView IniDocument::nameOf(const KeyLine& keyLine) const {
 
 const IniDocument::Section* IniDocument::findSection(QByteArrayView name) const {
     for (const Section& section : sections_)
-        if (sameName(nameOf(section), name))
+        if (section.nameLength == name.size() && sameName(nameOf(section), name))
             return &section;
     return nullptr;
 }
 
 QList<IniDocument::KeyLine> IniDocument::keyLines(const Section& section) const {
     QList<KeyLine> lines;
-    for (qsizetype pos = section.header.next; pos < section.bodyEnd;) {
-        const Line line = lineAt(pos);
-        pos = line.next;
+    Line line;
+    LineWalker walker(bytes_, section.header.next, section.bodyEnd);
+    while (walker.next(line)) {
         if (line.textStart == line.end || bytes_[line.textStart] == ';')
             continue;
         const qsizetype equals = view(line.textStart, line.end).indexOf('=');
@@ -260,7 +280,7 @@ QByteArray IniDocument::toBytes() const {
     if (!newSections.isEmpty()) {
         const bool hasText =
             out.size() > (out.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0);
-        if (hasText && !endsLine(out.back()))
+        if (hasText && !out.endsWith('\r') && !out.endsWith('\n'))
             out += lineEnd_;
         for (const NewSection& section : newSections)
             out += '[' + section.name + ']' + lineEnd_ + section.lines;

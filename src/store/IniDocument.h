@@ -73,7 +73,8 @@ private:
         QByteArray value;   // encoded for the file: quoted where it needs to be
     };
 
-    Line lineAt(qsizetype pos) const;
+    class LineWalker;
+
     QByteArrayView view(qsizetype from, qsizetype to) const;
     QByteArrayView nameOf(const Section& section) const;
     QByteArrayView nameOf(const KeyLine& keyLine) const;
