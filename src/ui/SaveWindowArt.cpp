@@ -1,0 +1,152 @@
+#include "ui/SaveWindowArt.h"
+
+#include "ui/Twips.h"
+#include "ui/VbStyle.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace deved {
+
+namespace {
+
+// The free areas of the window, in twips: everything else lies under the controls.
+constexpr int kTitleBandHeight = 330;
+constexpr int kFreeColumnLeft = 4035;
+
+void paintBoard(QPainter& painter, const QRectF& area) {
+    QLinearGradient shade(area.topLeft(), area.bottomRight());
+    shade.setColorAt(0.0, palette::grey40.lighter(125));
+    shade.setColorAt(0.55, palette::grey40);
+    shade.setColorAt(1.0, palette::grey40.darker(150));
+    painter.fillRect(area, shade);
+
+    // Fine diagonal pinstripes give the board a brushed feel.
+    painter.save();
+    painter.setClipRect(area);
+    painter.setPen(QPen(QColor(255, 255, 255, 10), 1));
+    const qreal step = 6;
+    for (qreal x = -area.height(); x < area.width(); x += step)
+        painter.drawLine(QPointF(x, area.bottom()), QPointF(x + area.height(), area.top()));
+    painter.restore();
+}
+
+void paintTitleBand(QPainter& painter, const QRectF& area) {
+    const QRectF band(area.left(), area.top(), area.width(), px(kTitleBandHeight));
+    QLinearGradient shade(band.topLeft(), band.bottomLeft());
+    shade.setColorAt(0.0, QColor(24, 24, 24));
+    shade.setColorAt(1.0, QColor(44, 44, 44));
+    painter.fillRect(band, shade);
+
+    // An orange rule under the band, fading out towards both ends.
+    QLinearGradient rule(band.bottomLeft(), band.bottomRight());
+    QColor clear = palette::orange;
+    clear.setAlpha(0);
+    rule.setColorAt(0.0, clear);
+    rule.setColorAt(0.5, palette::orange);
+    rule.setColorAt(1.0, clear);
+    painter.fillRect(QRectF(band.left(), band.bottom() - 1, band.width(), 1.5), rule);
+}
+
+void paintBall(QPainter& painter, QPointF centre, qreal radius, const QColor& color,
+               const QString& number) {
+    // A soft shadow, the glossy ball, and the white disc with its number.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 70));
+    painter.drawEllipse(centre + QPointF(radius * 0.12, radius * 0.18), radius, radius);
+
+    QRadialGradient gloss(centre - QPointF(radius * 0.35, radius * 0.4), radius * 1.5);
+    gloss.setColorAt(0.0, color.lighter(170));
+    gloss.setColorAt(0.45, color);
+    gloss.setColorAt(1.0, color.darker(220));
+    painter.setBrush(gloss);
+    painter.drawEllipse(centre, radius, radius);
+
+    const qreal discRadius = radius * 0.55;
+    painter.setBrush(QColor(250, 250, 245));
+    painter.drawEllipse(centre, discRadius, discRadius);
+
+    QFont font = designFont(Face::SansSerif, 1, {.bold = true});
+    font.setPixelSize(qMax(6, qRound(discRadius * (number.size() > 1 ? 1.05 : 1.3))));
+    painter.setFont(font);
+    painter.setPen(QColor(30, 30, 30));
+    const QRectF disc(centre.x() - discRadius, centre.y() - discRadius, 2 * discRadius,
+                      2 * discRadius);
+    painter.drawText(disc, Qt::AlignCenter, number);
+}
+
+// A corner of a lottery mark sheet: a grid of cells, a few of them marked.
+void paintMarkSheet(QPainter& painter, const QRectF& area) {
+    constexpr int columns = 5;
+    constexpr int rows = 7;
+    constexpr int marked[][2] = {{0, 1}, {1, 4}, {2, 2}, {3, 6}, {4, 0}, {1, 5}};
+    const qreal cellWidth = area.width() / columns;
+    const qreal cellHeight = area.height() / rows;
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(235, 230, 215, 38));
+    painter.drawRoundedRect(area.adjusted(-4, -4, 4, 4), 3, 3);
+
+    QFont font = designFont(Face::SansSerif, 1);
+    font.setPixelSize(qMax(5, qRound(cellHeight * 0.55)));
+    painter.setFont(font);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QRectF cell(area.left() + column * cellWidth + 1.5,
+                              area.top() + row * cellHeight + 1.5, cellWidth - 3, cellHeight - 3);
+            painter.setPen(QPen(QColor(255, 128, 0, 110), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(cell);
+            painter.setPen(QColor(255, 255, 255, 90));
+            painter.drawText(cell, Qt::AlignCenter, QString::number(row * columns + column + 1));
+        }
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(220, 30, 30, 200));
+    for (const auto& [column, row] : marked) {
+        const QRectF cell(area.left() + column * cellWidth + 2.5,
+                          area.top() + row * cellHeight + 2.5, cellWidth - 5, cellHeight - 5);
+        painter.drawRoundedRect(cell, 1.5, 1.5);
+    }
+}
+
+void paintFrame(QPainter& painter, const QRectF& area) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0, 200), 1));
+    painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.setPen(QPen(QColor(255, 255, 255, 40), 1));
+    painter.drawRect(area.adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
+} // namespace
+
+QPixmap SaveWindowArt::render(QSize size, qreal devicePixelRatio) {
+    QPixmap picture(size * devicePixelRatio);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(palette::grey40);
+
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF area(QPointF(0, 0), QSizeF(size));
+
+    paintBoard(painter, area);
+    paintTitleBand(painter, area);
+
+    const qreal column = px(kFreeColumnLeft);
+    const qreal columnWidth = area.width() - column;
+    const qreal middle = column + columnWidth / 2;
+    paintBall(painter, QPointF(middle - 12, px(2380)), 15, palette::orange, QStringLiteral("6"));
+    paintBall(painter, QPointF(middle + 18, px(2760)), 13, QColor(40, 160, 60),
+              QStringLiteral("43"));
+    paintBall(painter, QPointF(middle - 8, px(3180)), 11, QColor(230, 190, 20),
+              QStringLiteral("17"));
+    paintMarkSheet(painter, QRectF(column + 10, px(4200), columnWidth - 24, px(1380)));
+
+    paintFrame(painter, area);
+    return picture;
+}
+
+} // namespace deved
