@@ -202,6 +202,8 @@ private slots:
     void failedSave();
     void closeAndShowAgain();
     void questionBox();
+    void dragByBackgroundOnly_data();
+    void dragByBackgroundOnly();
     void renderToPng();
 };
 
@@ -477,6 +479,27 @@ void TestSaveWindow::questionBox() {
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(buttons, QStringList({QString::fromUtf8("Sí"), "No", "Cancelar"}));
     QCOMPARE(defaultButton, "Cancelar");
+}
+
+void TestSaveWindow::dragByBackgroundOnly_data() {
+    QTest::addColumn<QPoint>("press"); // in the window, in pixels
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("background under the panels") << QPoint(10, 380) << true;
+    QTest::newRow("slot panel") << QPoint(40, 160) << false;
+    QTest::newRow("save bar") << QPoint(197, 200) << false;
+}
+
+void TestSaveWindow::dragByBackgroundOnly() {
+    QFETCH(QPoint, press);
+    QFETCH(bool, moves);
+
+    SaveFixture f;
+    QVERIFY(f.showActive());
+    const QPoint start = f.save->pos();
+    QTest::mousePress(f.save, Qt::LeftButton, {}, press);
+    QTest::mouseMove(f.save, press + QPoint(30, 20));
+    QTest::mouseRelease(f.save, Qt::LeftButton, {}, press + QPoint(30, 20));
+    QCOMPARE(f.save->pos(), moves ? start + QPoint(30, 20) : start);
 }
 
 void TestSaveWindow::renderToPng() {
