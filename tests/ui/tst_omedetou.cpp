@@ -1,0 +1,101 @@
+#include "ui/Omedetou.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using deved::Omedetou;
+using deved::StarField;
+
+namespace {
+
+// A repeatable spread of numbers in [0, 1) that counts how often it was asked.
+deved::RandomSource countingRandom(const std::shared_ptr<int>& draws) {
+    return [draws] {
+        ++*draws;
+        double whole = 0;
+        return std::modf(*draws * 0.6180339887498949, &whole);
+    };
+}
+
+std::vector<deved::Star> positions(const Omedetou& window) {
+    const auto& stars = window.stars().Estrellas();
+    return {stars.begin() + 1, stars.begin() + 1 + window.stars().NumEstrellas()};
+}
+
+// The colour of the device pixel that holds a place given in twips.
+QRgb pixelAt(Omedetou& window, float x, float y) {
+    const QImage shot = window.grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    return shot.pixel(int(x * dpr / 15), int(y * dpr / 15));
+}
+
+} // namespace
+
+class TestOmedetou : public QObject {
+    Q_OBJECT
+private slots:
+    void showCoversTheScreenAndPlacesTheStars();
+    void salirHidesAndShowGoesOnWithoutNewStars();
+};
+
+void TestOmedetou::showCoversTheScreenAndPlacesTheStars() {
+    auto draws = std::make_shared<int>(0);
+    Omedetou window(nullptr, countingRandom(draws));
+    window.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(window.isVisible());
+    QVERIFY(window.isFullScreen());
+    QCOMPARE(window.geometry(), window.screen()->geometry());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Form4"));
+    QVERIFY(window.windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint));
+    QCOMPARE(window.Label2()->text(), QStringLiteral("............. OMEDETOU ............."));
+    QCOMPARE(window.Label1()->text(), QStringLiteral("Salir"));
+    QVERIFY(window.Label1()->isVisible());
+    QVERIFY(window.Label2()->isVisible());
+    QVERIFY(window.animationTimer()->isActive());
+    QCOMPARE(*draws, 3 * StarField::kStarCount);
+
+    // A frame paints each star one device pixel wide in its grey.
+    window.animationTimer()->stop();
+    window.animateFrame();
+    const deved::Star star = window.stars().Estrellas()[1];
+    const int level = StarField::greyLevel(star.speed);
+    QCOMPARE(pixelAt(window, star.x, star.y), qRgb(level, level, level));
+}
+
+void TestOmedetou::salirHidesAndShowGoesOnWithoutNewStars() {
+    auto draws = std::make_shared<int>(0);
+    Omedetou window(nullptr, countingRandom(draws));
+    window.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.animateFrame();
+
+    QTest::mouseClick(window.Label1(), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QVERIFY(!window.animationTimer()->isActive());
+    const std::vector<deved::Star> before = positions(window);
+    const int drawsBefore = *draws;
+    const deved::Star star = before.front();
+
+    window.Show();
+    QVERIFY(window.isVisible());
+    QVERIFY(window.animationTimer()->isActive());
+    QCOMPARE(*draws, drawsBefore);
+    const std::vector<deved::Star> after = positions(window);
+    QVERIFY(std::equal(before.begin(), before.end(), after.begin(), after.end(),
+                       [](const deved::Star& a, const deved::Star& b) {
+                           return a.x == b.x && a.y == b.y && a.speed == b.speed;
+                       }));
+    // The background is fresh: the point painted before hiding is gone.
+    QCOMPARE(pixelAt(window, star.x, star.y), qRgb(0, 0, 0));
+}
+
+QTEST_MAIN(TestOmedetou)
+#include "tst_omedetou.moc"
