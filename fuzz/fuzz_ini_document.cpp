@@ -1,0 +1,12 @@
+// libFuzzer entry point: the profile reader and writer (see Properties.h).
+
+#include "Properties.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    deved::fuzz::checkIniDocument(
+        QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    return 0;
+}
