@@ -29,8 +29,8 @@ struct Load {
 // Serves events for `ms` milliseconds and measures the process's CPU time meanwhile.
 Load measure(deved::Omedetou& window, int ms) {
     int frames = 0;
-    const auto counter = QObject::connect(window.animationTimer(), &QTimer::timeout,
-                                          [&frames] { ++frames; });
+    const auto counter =
+        QObject::connect(window.animationTimer(), &QTimer::timeout, [&frames] { ++frames; });
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     QElapsedTimer wall;

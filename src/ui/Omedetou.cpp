@@ -3,7 +3,6 @@
 #include "ui/Twips.h"
 #include "ui/VbStyle.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
