@@ -42,7 +42,7 @@ void FlatButton::paintEvent(QPaintEvent*) {
         textRect.translate(1, 1);
     painter.setFont(font());
     painter.setPen(isEnabled() ? text_ : text_.lighter(160));
-    painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text());
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
 
     if (hasFocus()) {
         painter.setPen(QPen(text_, 1, Qt::DotLine));

@@ -2,6 +2,8 @@
 
 #include "store/ProfileStore.h"
 
+#include <QPixmap>
+#include <QUrl>
 #include <QWidget>
 
 #include <array>
@@ -110,6 +112,7 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -120,10 +123,14 @@ private:
     void buildCommands();
     void buildOptionsMenu();
     void setUpAccessibility();
+    void setUpTabOrder();
+    void setMenuEntryLit(int index, bool lit);
+    void setHighlightColors(int line, const QColor& color);
+    void restoreDesignColors();
     void Form_Load();
 
     void Command1_Click(int field);
-    void BuscaDeved(int PosIni);
+    void BuscaDeved();
     void Command2_Click();
     void Command3_Click();
     void Command5_Click();
@@ -179,6 +186,10 @@ private:
     int progressLeft_ = -3960; // left edge of the progress bar, in twips
     int countCounter_ = 0;     // the line the count timer counts next (0..4), 5 when done
     int phaseCounter_ = 0;     // the highlight phase of the next tick
+    bool centred_ = false;     // the window is centred on the screen at its first showing
+    QPixmap background_;
+    QPixmap bt1M_; // the menu button's picture, normal
+    QPixmap bt2M_; // and under the mouse
 
     Form2* form2_ = nullptr;
     Form3* form3_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QValidator>
 
 namespace deved {
 
@@ -40,6 +41,29 @@ bool NumberKeyFilter::eventFilter(QObject* watched, QEvent* event) {
                     QString(QChar(char16_t(replacement))));
     QCoreApplication::sendEvent(watched, &space);
     return true;
+}
+
+namespace {
+
+// Rejects any edit by the user that would make the text longer than the limit. Edits that
+// shorten an over-long text set by code are still accepted.
+class TypingLimit : public QValidator {
+public:
+    TypingLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+
+    State validate(QString& input, int&) const override {
+        return input.size() <= limit_ ? Acceptable : Invalid;
+    }
+
+private:
+    int limit_;
+};
+
+} // namespace
+
+void setTypingLimit(QLineEdit* edit, int limit) {
+    edit->setMaxLength(32767);
+    edit->setValidator(new TypingLimit(limit, edit));
 }
 
 void setTextFromCode(QLineEdit* edit, const QString& text) {

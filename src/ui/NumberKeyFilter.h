@@ -21,6 +21,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
+// Limits what the user can type or paste into a text box to `limit` characters. Unlike
+// QLineEdit::setMaxLength, the limit does not cut texts set by code: a stored line string
+// longer than the box takes, or a token with its trailing space ('05 ' in a two-character
+// field), is shown whole.
+void setTypingLimit(QLineEdit* edit, int limit);
+
 // Sets a text box's text the way commands do: the caret goes to the start, so code that fills
 // a line box never looks like the user typing its last character.
 void setTextFromCode(QLineEdit* edit, const QString& text);

@@ -1,0 +1,400 @@
+#include "MainWindowFixture.h"
+
+#include "ui/FlatButton.h"
+#include "ui/Form2.h"
+#include "ui/LineShape.h"
+#include "ui/ShapeBox.h"
+#include "ui/Twips.h"
+#include "ui/VbStyle.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+using namespace deved;
+using deved::testing::MainWindowFixture;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpLoadsSlotOneAndTheDraw();
+    void startUpWithoutProfileLeavesEveryFieldEmpty();
+    void insertLines_data();
+    void insertLines();
+    void clearKeepsTheDraw();
+    void slotButtons();
+    void drawOfSixNumbersLeavesTheBonusEmpty();
+    void keyFilterOnEveryNumberField();
+    void lineBoxesPassTheFocusOn();
+    void pickingAProfile();
+    void typingAProfileNameChangesNothingUntilUsed();
+    void optionsMenu();
+    void menuEntriesActAndHideThePanel();
+    void accessibleNamesAndTabOrder();
+    void draggingTheBackgroundMovesTheWindow();
+    void renderForPeopleToLookAt();
+
+private:
+    static void pickProfile(QComboBox* combo, const QString& name) {
+        const int index = combo->findText(name);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    static void moveMouseOver(QWidget* widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    static QStringList ticket(Form1& w) {
+        QStringList texts;
+        for (const QString& text : w.ticketTexts())
+            texts.append(text);
+        return texts;
+    }
+};
+
+void TestMainWindow::startUpLoadsSlotOneAndTheDraw() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    QVERIFY(w.Option1(0)->isChecked());
+    QCOMPARE(w.Text1(1)->text(), "01 05 12 23 34 41");
+    QCOMPARE(w.Text1(5)->text(), "09 10 11 16 17 18");
+    QCOMPARE(ticket(w).mid(0, 6), QStringList({"01", "05", "12", "23", "34", "41"}));
+    QCOMPARE(w.numeros(30)->text(), "18");
+    const QStringList draw{"01", "05", "12", "23", "34", "41", "07"};
+    for (int k = 1; k <= 7; ++k)
+        QCOMPARE(w.happio(k)->text(), draw[k - 1]);
+    QCOMPARE(w.form2()->happio()->text(), "01 05 12 23 34 41 07");
+    QCOMPARE(w.form2()->SAV(10)->text(), "33 32 31 30 29 28");
+    QVERIFY(!w.form2()->isVisible());
+    QVERIFY(!w.Picture2()->isVisible());
+    QVERIFY(w.Timer6()->isActive());
+    QCOMPARE(w.Timer6()->interval(), 100);
+    QVERIFY(!w.Timer1()->isActive());
+    QVERIFY(!w.Timer2()->isActive());
+    // Filling the line boxes from the profile is not typing: the focus stays where it was.
+    QCOMPARE(w.Label18()->text(), "1");
+}
+
+void TestMainWindow::startUpWithoutProfileLeavesEveryFieldEmpty() {
+    MainWindowFixture f(false);
+    Form1& w = f.w();
+    QCOMPARE(ticket(w), QStringList(30, QString()));
+    for (int k = 1; k <= 7; ++k)
+        QCOMPARE(w.happio(k)->text(), QString());
+    for (int line = 1; line <= 5; ++line)
+        QCOMPARE(w.Text1(line)->text(), QString());
+}
+
+void TestMainWindow::insertLines_data() {
+    QTest::addColumn<QString>("lineBox");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("full line") << "01 05 12 23 34 41"
+                               << QStringList{"01", "05", "12", "23", "34", "41"};
+    QTest::newRow("fewer numbers") << "07 08" << QStringList{"07", "08", "", "", "", ""};
+    QTest::newRow("one number and a space") << "05 " << QStringList{"05 ", "", "", "", "", ""};
+    QTest::newRow("beyond the sixth")
+        << "1 2 3 4 5 6 7 8" << QStringList{"1", "2", "3", "4", "5", "6"};
+    QTest::newRow("two spaces") << "01  05" << QStringList{"01", "", "05", "", "", ""};
+    QTest::newRow("empty") << "" << QStringList(6, QString());
+}
+
+void TestMainWindow::insertLines() {
+    QFETCH(QString, lineBox);
+    QFETCH(QStringList, fields);
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.Shape1(14)->setFillColor(palette::green);
+    w.Label3(2)->setText("4");
+    w.Text1(3)->setText(lineBox);
+    w.Command5()->click();
+    QCOMPARE(ticket(w).mid(12, 6), fields);
+    QCOMPARE(ticket(w).mid(0, 6), QStringList({"01", "05", "12", "23", "34", "41"}));
+    // Flags, counts and the draw are not the command's business.
+    QCOMPARE(w.Shape1(14)->fillColor(), palette::green);
+    QCOMPARE(w.Label3(2)->text(), "4");
+    QCOMPARE(w.happio(7)->text(), "07");
+}
+
+void TestMainWindow::clearKeepsTheDraw() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.Shape1(3)->setFillColor(palette::green);
+    w.Shape2(2)->setFillColor(palette::green);
+    w.Label3(1)->setText("3");
+    w.Command8()->click();
+    QCOMPARE(ticket(w), QStringList(30, QString()));
+    for (int i = 1; i <= 30; ++i)
+        QCOMPARE(w.Shape1(i)->fillColor(), palette::red);
+    for (int k = 1; k <= 7; ++k)
+        QCOMPARE(w.Shape2(k)->fillColor(), palette::darkGreen);
+    for (int line = 1; line <= 5; ++line)
+        QCOMPARE(w.Label3(line)->text(), "0");
+    QCOMPARE(w.happio(1)->text(), "01");
+    QCOMPARE(w.Text1(1)->text(), "01 05 12 23 34 41");
+}
+
+void TestMainWindow::slotButtons() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.Option1(2)->click();
+    QVERIFY(w.Option1(2)->isChecked());
+    QVERIFY(!w.Option1(0)->isChecked());
+    QCOMPARE(ticket(w).mid(0, 6), QStringList({"33", "32", "31", "30", "29", "28"}));
+    // A slot that was never saved empties the line boxes and the whole ticket.
+    w.Option1(1)->click();
+    QCOMPARE(ticket(w), QStringList(30, QString()));
+    QCOMPARE(w.Text1(1)->text(), QString());
+    // Out of range does nothing.
+    w.Lee(5);
+    w.Lee(-1);
+    QCOMPARE(ticket(w), QStringList(30, QString()));
+}
+
+void TestMainWindow::drawOfSixNumbersLeavesTheBonusEmpty() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.form2()->happio()->setText("01 02 03 04 05 06");
+    w.Command2()->click();
+    QCOMPARE(w.happio(6)->text(), "06");
+    QCOMPARE(w.happio(7)->text(), QString());
+}
+
+void TestMainWindow::keyFilterOnEveryNumberField() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    QList<QLineEdit*> fields;
+    for (int i = 1; i <= 30; ++i)
+        fields.append(w.numeros(i));
+    for (int k = 1; k <= 7; ++k)
+        fields.append(w.happio(k));
+    for (int line = 1; line <= 5; ++line)
+        fields.append(w.Text1(line));
+    fields.append(w.form2()->happio());
+    for (int i = 0; i < 25; ++i)
+        fields.append(w.form2()->SAV(i));
+
+    for (QLineEdit* field : fields) {
+        field->clear();
+        QTest::keyClicks(field, "a1-,");
+        QTest::keyClick(field, Qt::Key_Period);
+        QTest::keyClick(field, Qt::Key_Backspace); // discarded like every other control key
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(field->text(), "1 ");
+    }
+    // In a line box: "12.34" arrives as "12 34"; Delete and the arrows still edit.
+    QLineEdit* box = w.Text1(2);
+    box->clear();
+    QTest::keyClicks(box, "12.34");
+    QCOMPARE(box->text(), "12 34");
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->text(), "12 3");
+    // A ticket field takes two characters at most.
+    w.numeros(4)->clear();
+    QTest::keyClicks(w.numeros(4), "123");
+    QCOMPARE(w.numeros(4)->text(), "12");
+}
+
+void TestMainWindow::lineBoxesPassTheFocusOn() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QString fullLine = "01 02 03 04 05 06";
+    auto fill = [&](int line) {
+        w.Text1(line)->setFocus();
+        w.Text1(line)->clear();
+        QTest::keyClicks(w.Text1(line), fullLine);
+    };
+    fill(1);
+    QCOMPARE(w.focusWidget(), w.Text1(2));
+    fill(2);
+    QCOMPARE(w.focusWidget(), w.Text1(3));
+    // The counter goes on from where it stands, whichever box was filled: C sends to D.
+    w.Text1(3)->clear();
+    QTest::keyClicks(w.Text1(3), fullLine.left(16));
+    QCOMPARE(w.focusWidget(), w.Text1(3)); // 16 characters: not yet
+    QTest::keyClick(w.Text1(3), Qt::Key_6);
+    QCOMPARE(w.focusWidget(), w.Text1(4));
+    fill(4);
+    fill(5);
+    QCOMPARE(w.focusWidget(), w.Text1(1)); // after E it comes back to A
+    QCOMPARE(w.Label18()->text(), "1");
+
+    // The counter is not tied to the box: filling C first sends the focus to B.
+    MainWindowFixture fresh;
+    Form1& v = fresh.w();
+    v.show();
+    v.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&v));
+    v.Text1(3)->setFocus();
+    v.Text1(3)->clear();
+    QTest::keyClicks(v.Text1(3), fullLine);
+    QCOMPARE(v.focusWidget(), v.Text1(2));
+}
+
+void TestMainWindow::pickingAProfile() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    // With "TEKI 3" selected the ticket stays; the save window's copies follow the profile.
+    w.Option1(2)->click();
+    pickProfile(w.Combo1(), "Zavidar");
+    QCOMPARE(w.form2()->Combo1()->currentText(), "Zavidar");
+    QCOMPARE(w.form2()->SAV(0)->text(), "10 20 30 40 41 42");
+    QCOMPARE(w.form2()->SAV(10)->text(), QString());
+    QCOMPARE(w.form2()->happio()->text(), "10 20 30 40 41 42 43");
+    QCOMPARE(w.Text1(1)->text(), "33 32 31 30 29 28");
+    QCOMPARE(w.happio(1)->text(), "01"); // the draw fields wait for "Abrir Atari Bango"
+
+    // With "TEKI 1" selected the ticket is reloaded from the new profile.
+    w.Option1(0)->click();
+    pickProfile(w.Combo1(), "ZE6");
+    pickProfile(w.Combo1(), "Zavidar");
+    QCOMPARE(w.Text1(1)->text(), "10 20 30 40 41 42");
+    QCOMPARE(w.numeros(6)->text(), "42");
+}
+
+void TestMainWindow::typingAProfileNameChangesNothingUntilUsed() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.Combo1()->lineEdit()->clear();
+    QTest::keyClicks(w.Combo1()->lineEdit(), "Prueba");
+    QCOMPARE(w.readProfile(), "Prueba");
+    QCOMPARE(w.form2()->Combo1()->currentText(), "ZE6");
+    QCOMPARE(w.Text1(1)->text(), "01 05 12 23 34 41");
+    // The next read uses the typed profile, which has no file yet.
+    w.Option1(1)->click();
+    w.Option1(0)->click();
+    QCOMPARE(w.Text1(1)->text(), QString());
+    QVERIFY(!QFile::exists(f.folder.filePath("Prueba.ini")));
+}
+
+void TestMainWindow::optionsMenu() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    QTest::mouseClick(w.Label5(), Qt::LeftButton);
+    QVERIFY(w.Picture2()->isVisible());
+    QTest::mouseClick(w.Label5(), Qt::LeftButton);
+    QVERIFY(!w.Picture2()->isVisible());
+
+    // The menu button shows its hover picture under the mouse and its normal one on the
+    // background.
+    const QImage normal = w.bt()->pixmap().toImage();
+    moveMouseOver(w.Label5());
+    QVERIFY(w.bt()->pixmap().toImage() != normal);
+    moveMouseOver(&w);
+    QCOMPARE(w.bt()->pixmap().toImage(), normal);
+
+    // Entries light up green and bold and stay lit until the mouse crosses the panel.
+    QTest::mouseClick(w.Label5(), Qt::LeftButton);
+    moveMouseOver(w.menuEntry(1));
+    moveMouseOver(w.menuEntry(2));
+    for (int i = 0; i < Form1::kMenuEntries; ++i) {
+        const bool lit = i == 1 || i == 2;
+        QCOMPARE(w.menuEntry(i)->palette().color(QPalette::Window),
+                 lit ? palette::green : palette::greyC0);
+        QCOMPARE(w.menuEntry(i)->font().bold(), lit);
+    }
+    moveMouseOver(w.Picture2());
+    for (int i = 0; i < Form1::kMenuEntries; ++i) {
+        QCOMPARE(w.menuEntry(i)->palette().color(QPalette::Window), palette::greyC0);
+        QVERIFY(!w.menuEntry(i)->font().bold());
+    }
+    QCOMPARE(w.menuEntry(0)->text(), "Abrir Pagina Web");
+    QCOMPARE(w.menuEntry(8)->text(), "Salir");
+}
+
+void TestMainWindow::menuEntriesActAndHideThePanel() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    auto pick = [&](int entry) {
+        QTest::mouseClick(w.Label5(), Qt::LeftButton);
+        QVERIFY(w.Picture2()->isVisible());
+        QTest::mouseClick(w.menuEntry(entry), Qt::LeftButton);
+        QVERIFY(!w.Picture2()->isVisible());
+    };
+    pick(7); // "Borrar Todo"
+    QCOMPARE(ticket(w), QStringList(30, QString()));
+    pick(6); // "Insertar Manual"
+    QCOMPARE(w.numeros(1)->text(), "01");
+    w.form2()->happio()->setText("11 12");
+    pick(1); // "Abrir Atari Bango"
+    QCOMPARE(w.happio(2)->text(), "12");
+    pick(5); // "Guardar"
+    QVERIFY(w.form2()->isVisible());
+    pick(2); // "Verificar Todo"
+    QVERIFY(w.Timer1()->isActive());
+}
+
+void TestMainWindow::accessibleNamesAndTabOrder() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    QCOMPARE(w.numeros(8)->accessibleName(), "Línea B, número 2");
+    QCOMPARE(w.happio(3)->accessibleName(), "Sorteo, número 3");
+    QCOMPARE(w.happio(7)->accessibleName(), "Número complementario");
+    QCOMPARE(w.Text1(5)->accessibleName(), "Línea E");
+    QVERIFY(w.Label3(1)->accessibleName().isEmpty()); // read as its value
+    QCOMPARE(w.Label3(1)->accessibleDescription(), "Aciertos de la línea A");
+
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.numeros(1)->setFocus();
+    for (int i = 2; i <= 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.numeros(i));
+    }
+    for (int line = 1; line <= 5; ++line) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.Text1(line));
+    }
+}
+
+void TestMainWindow::draggingTheBackgroundMovesTheWindow() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QPoint start = w.pos();
+    const QPoint press(px(300), px(6000)); // bare background left of line E
+    QVERIFY(w.childAt(press) == nullptr);
+    QTest::mousePress(&w, Qt::LeftButton, {}, press);
+    const QPointF global = w.mapToGlobal(QPointF(press)) + QPointF(40, 25);
+    QMouseEvent move(QEvent::MouseMove, QPointF(press) + QPointF(40, 25), global, Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(press), global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&w, &release);
+    QCOMPARE(w.pos(), start + QPoint(40, 25));
+
+    // A press on a label is not a press on the background.
+    const QPoint before = w.pos();
+    QTest::mousePress(w.Label3(1), Qt::LeftButton);
+    QMouseEvent again(QEvent::MouseMove, QPointF(1, 1), global + QPointF(30, 30), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Label3(1), &again);
+    QTest::mouseRelease(w.Label3(1), Qt::LeftButton);
+    QCOMPARE(w.pos(), before);
+}
+
+void TestMainWindow::renderForPeopleToLookAt() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.grab().save(QCoreApplication::applicationDirPath() + "/main_window.png"));
+    QTest::mouseClick(w.Label5(), Qt::LeftButton);
+    moveMouseOver(w.Label5());
+    moveMouseOver(w.menuEntry(3));
+    QVERIFY(w.grab().save(QCoreApplication::applicationDirPath() + "/main_window_menu.png"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"
