@@ -139,7 +139,7 @@ void Form2::buildDrawPanel() {
 
     happio_ = new QLineEdit(QStringLiteral("00 00 00 00 00 00 00"), picture2_);
     happio_->setGeometry(twipsRect(120, 0, 3975, 495));
-    happio_->setMaxLength(20);
+    setTypingLimit(happio_, 20);
     happio_->setFont(boldFont(Face::TimesNewRoman, 21.75));
     setBoxColors(happio_, palette::orange, palette::black);
     happio_->setAccessibleName(QStringLiteral("Atari Bango"));
@@ -207,7 +207,7 @@ void Form2::buildSlotPanel(int k) {
         const int top = 360 + 480 * j;
         auto* box = new QLineEdit(panel);
         box->setGeometry(twipsRect(360, top, 2415, i <= 3 ? 375 : 420));
-        box->setMaxLength(kLineLength);
+        setTypingLimit(box, kLineLength);
         box->setFont(boldFont(Face::SansSerif, 12));
         setBoxColors(box, palette::black, palette::white);
         box->setAccessibleName(QStringLiteral("%1 línea %2").arg(slotCaption(k), kLineKeys[j]));

@@ -190,6 +190,7 @@ private slots:
     void textsFromCodeNeverAdvance();
     void clearButton();
     void saveSlotWithYes();
+    void longStoredLineSavedWhole();
     void declinedSaveChangesNothing_data();
     void declinedSaveChangesNothing();
     void saveDraw();
@@ -294,6 +295,17 @@ void TestSaveWindow::saveSlotWithYes() {
     QCOMPARE(f.mainLines(), newLines());
     QCOMPARE(f.main->numeros(7)->text(), "07");
     QVERIFY(f.errors.isEmpty());
+}
+
+void TestSaveWindow::longStoredLineSavedWhole() {
+    const QString longLine = "01 02 03 04 05 06 07 08 09 10"; // written by another program
+    SaveFixture f;
+    QVERIFY(ProfileStore(f.dir.path()).EscribeIni("ZE6", "teki2", "B", longLine).ok);
+    f.save->Cad1();
+    QCOMPARE(f.save->SAV(6)->text(), longLine);
+
+    f.save->Command1(1)->click();
+    QCOMPARE(ProfileStore(f.dir.path()).LeeIni("ZE6", "teki2", "B"), longLine);
 }
 
 void TestSaveWindow::declinedSaveChangesNothing_data() {
