@@ -45,18 +45,23 @@ bool NumberKeyFilter::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
-// Rejects any edit by the user that would make the text longer than the limit. Edits that
-// shorten an over-long text set by code are still accepted.
+// Rejects any edit by the user that would make the text longer than the limit. A text set by
+// code may be longer; edits that do not lengthen it (deleting characters) are still accepted.
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+    TypingLimit(int limit, QLineEdit* edit)
+        : QValidator(edit), limit_(limit), acceptedLength_(edit->text().size()) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { acceptedLength_ = text.size(); });
+    }
 
     State validate(QString& input, int&) const override {
-        return input.size() <= limit_ ? Acceptable : Invalid;
+        return input.size() <= std::max<qsizetype>(limit_, acceptedLength_) ? Acceptable : Invalid;
     }
 
 private:
     int limit_;
+    qsizetype acceptedLength_; // the length of the text the box holds now
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/FlatButton.h"
 #include "ui/Form2.h"
 #include "ui/LineShape.h"
+#include "ui/NumberKeyFilter.h"
 #include "ui/ShapeBox.h"
 #include "ui/Twips.h"
 #include "ui/VbStyle.h"
@@ -196,6 +197,13 @@ void TestMainWindow::keyFilterOnEveryNumberField() {
     w.numeros(4)->clear();
     QTest::keyClicks(w.numeros(4), "123");
     QCOMPARE(w.numeros(4)->text(), "12");
+    // A longer text set by code is shown whole; the user can shorten it but not lengthen it.
+    setTextFromCode(box, "01 02 03 04 05 06 07");
+    QCOMPARE(box->text(), "01 02 03 04 05 06 07");
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->text(), "1 02 03 04 05 06 07");
+    QTest::keyClicks(box, "12");
+    QCOMPARE(box->text(), "1 02 03 04 05 06 07");
 }
 
 void TestMainWindow::lineBoxesPassTheFocusOn() {
