@@ -258,8 +258,10 @@ QByteArray IniDocument::toBytes() const {
             continue;
         }
         const Line anchor = lines.isEmpty() ? section->header : lines.last().line;
+        // A new line takes the line end of the line it follows: with mixed line ends, the
+        // file's own style could join a "\r" to a "\n" that starts the next line.
         if (anchor.next > anchor.end)
-            changes.append({anchor.next, 0, keyText + lineEnd_});
+            changes.append({anchor.next, 0, keyText + view(anchor.end, anchor.next).toByteArray()});
         else // the anchor is the file's last line and has no line end
             changes.append({anchor.end, 0, lineEnd_ + keyText});
     }

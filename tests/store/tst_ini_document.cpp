@@ -185,6 +185,11 @@ void TestIniDocument::addedLinesFollowTheFile_data() {
     QTest::newRow("binary bytes kept")
         << rawBytes("\x00\xFF\r\n[a]\r\nk=1\r\n\xC3(\x00\r\n") << "a"
         << "j" << rawBytes("\x00\xFF\r\n[a]\r\nk=1\r\nj=9\r\n\xC3(\x00\r\n");
+    // The new line takes the end of the line it follows: a "\r" before the blank "\n" line
+    // would join the two into one "\r\n" and lose a line.
+    QTest::newRow("mixed line ends, new key before a blank line")
+        << QByteArray("\r[a]\n\n") << "a"
+        << "k" << QByteArray("\r[a]\nk=9\n\n");
     QTest::newRow("header without ]") << QByteArray("[a]\r\n[b\r\nk=1\r\n") << "a"
                                       << "k" << QByteArray("[a]\r\n[b\r\nk=9\r\n");
 }
