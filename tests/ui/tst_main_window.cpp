@@ -2,6 +2,8 @@
 
 #include "ui/FlatButton.h"
 #include "ui/Form2.h"
+#include "ui/Form3.h"
+#include "ui/Form4.h"
 #include "ui/LineShape.h"
 #include "ui/NumberKeyFilter.h"
 #include "ui/ShapeBox.h"
@@ -336,6 +338,14 @@ void TestMainWindow::menuEntriesActAndHideThePanel() {
     QCOMPARE(w.happio(2)->text(), "12");
     pick(5); // "Guardar"
     QVERIFY(w.form2()->isVisible());
+    pick(3); // "Ver Tekki": the ticket as it is now
+    QVERIFY(w.form3()->isVisible());
+    QCOMPARE(w.form3()->caption(0)->text(), "01 05 12 23 34 41");
+    QVERIFY(w.form3()->isMarked(4, 18));
+    pick(4); // "Tekki Atari Bango"
+    QVERIFY(w.form4()->isVisible());
+    QCOMPARE(w.form4()->caption()->text(), "11 12    ");
+    QVERIFY(w.form4()->isMarked(12));
     pick(2); // "Verificar Todo"
     QVERIFY(w.Timer1()->isActive());
 }
