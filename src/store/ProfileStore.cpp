@@ -97,8 +97,12 @@ ProfileStore::ProfileStore(QString folder) : folder_(std::move(folder)) {}
 
 QString ProfileStore::defaultFolder() {
     if (QCoreApplication::instance()) {
+        // An installed copy (its desktop entry lies beside bin/ under the same prefix) keeps
+        // profiles in the user's data folder even where its own folder is writable (root).
         const QString own = QCoreApplication::applicationDirPath();
-        if (QFileInfo(own).isWritable())
+        const bool installed =
+            QFileInfo::exists(own + QStringLiteral("/../share/applications/deved6.desktop"));
+        if (!installed && QFileInfo(own).isWritable())
             return own;
     }
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

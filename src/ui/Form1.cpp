@@ -138,7 +138,6 @@ QString lineName(int line) {
 Form1::Form1(ProfileStore store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), store_(std::move(store)) {
     setWindowTitle(QStringLiteral("DEVED 6"));
-    setWindowIcon(MainWindowArt::programIcon());
     setFixedSize(px(kWindowWidthTwips), px(kWindowHeightTwips));
     setFont(designFont(Face::SansSerif, 8.25));
     QPalette pal = palette();

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
 
 namespace deved::MainWindowArt {
@@ -66,10 +67,13 @@ QPixmap background(QSize size, qreal devicePixelRatio) {
     glow.setColorAt(1.0, QColor(0, 0, 0));
     painter.fillRect(area, glow);
 
-    // A fine diagonal sheen, like the texture of a printed ticket.
+    // A fine diagonal sheen, like the texture of a printed ticket; faint enough to need no
+    // antialiasing, which would make it the slowest part of the picture.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(QColor(255, 255, 255, 9), 1));
     for (int x = -size.height(); x < size.width(); x += 6)
-        painter.drawLine(QPointF(x, size.height()), QPointF(x + size.height(), 0));
+        painter.drawLine(QPoint(x, size.height()), QPoint(x + size.height(), 0));
+    painter.setRenderHint(QPainter::Antialiasing);
 
     // A thin golden border keeps the borderless window from melting into a dark desktop.
     QLinearGradient gold(area.topLeft(), area.bottomRight());
@@ -164,9 +168,11 @@ QPixmap menuButton(QSize size, bool hover, qreal devicePixelRatio) {
     return pixmap;
 }
 
-QIcon programIcon() {
+QIcon programIcon(IconSizes sizes) {
+    static constexpr std::array kWindowSides{16, 24, 32, 48, 64};
+    static constexpr std::array kDesktopSides{16, 24, 32, 48, 64, 128, 256};
     QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+    auto addSide = [&icon](int side) {
         QPixmap pixmap(side, side);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
@@ -174,7 +180,11 @@ QIcon programIcon() {
         drawBall(painter, QPointF(side / 2.0, side / 2.0), side * 0.47, QColor(200, 40, 40), 6);
         painter.end();
         icon.addPixmap(pixmap);
-    }
+    };
+    if (sizes == IconSizes::Window)
+        std::for_each(kWindowSides.begin(), kWindowSides.end(), addSide);
+    else
+        std::for_each(kDesktopSides.begin(), kDesktopSides.end(), addSide);
     return icon;
 }
 

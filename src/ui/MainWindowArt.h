@@ -13,7 +13,10 @@ namespace MainWindowArt {
 QPixmap background(QSize size, qreal devicePixelRatio);
 QPixmap optionsPanel(QSize size, qreal devicePixelRatio);
 QPixmap menuButton(QSize size, bool hover, qreal devicePixelRatio); // bt1M, bt2M
-QIcon programIcon();
+// The sizes of the icon: windows need the small ones only; a desktop's icon theme also
+// wants the large ones. Each size is drawn, so fewer sizes start the program sooner.
+enum class IconSizes { Window, Desktop };
+QIcon programIcon(IconSizes sizes = IconSizes::Window);
 
 } // namespace MainWindowArt
 
