@@ -11,12 +11,11 @@
 #include "store/ProfileStore.h"
 #include "ui/Form1.h"
 #include "ui/Form2.h"
-#include "ui/MainWindowArt.h"
 #include "ui/Omedetou.h"
+#include "ui/ProgramSetup.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -59,14 +58,10 @@ int main(int argc, char* argv[]) {
     sinceMain.start();
     const bool allWindows = argc > 1 && std::strcmp(argv[1], "all-windows") == 0;
 
-    // The start of src/app/main.cpp.
+    // Starts as src/app/main.cpp does.
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("deved6"));
-    QApplication::setWindowIcon(deved::MainWindowArt::programIcon());
-    QTranslator qtSpanish;
-    if (qtSpanish.load(QStringLiteral("qtbase_es"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtSpanish);
+    QTranslator spanish;
+    deved::setUpProgram(spanish);
 
     QTemporaryDir profiles;
     deved::Form1 window{deved::ProfileStore(profiles.path())};
