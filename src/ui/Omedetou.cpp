@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace deved {
@@ -22,12 +23,8 @@ namespace {
 // About sixty frames a second; each frame runs ten passes of the star field.
 constexpr int kFrameIntervalMs = 16;
 constexpr int kPassesPerFrame = 10;
-// The side of a repaint square in logical pixels, and in twips.
-constexpr int kSquarePixels = 16;
-constexpr int kSquareTwips = kSquarePixels * kTwipsPerPixel;
-
-const QRgb kErased = qRgb(0, 0, 0);
-
+// How many of a repaint's rectangles one copy of the star image covers; see paintEvent.
+constexpr int kRectanglesPerCopy = 48;
 } // namespace
 
 Omedetou::Omedetou(QWidget* parent) : Omedetou(parent, clockSeededRandom()) {}
@@ -78,38 +75,72 @@ void Omedetou::Show() {
 void Omedetou::animateFrame() {
     if (!stars_.isSeeded())
         return;
-    if (image_.devicePixelRatio() != devicePixelRatio())
-        clearImage(); // moved to a screen of another pixel density
-    if (image_.isNull())
+    if ((QSizeF(size()) * devicePixelRatio()).toSize().isEmpty())
         return;
-    imagePixels_ = reinterpret_cast<QRgb*>(image_.bits());
-    imageStride_ = image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    // While the window is hidden the stars go on moving but paint nothing: the next showing
+    // starts from black.
+    if (isVisible() && (image_.isNull() || image_.devicePixelRatio() != devicePixelRatio()))
+        clearImage(); // shown again, or moved to a screen of another pixel density
+    imagePixels_ = image_.isNull() ? nullptr : image_.bits();
+    imageStride_ = image_.bytesPerLine();
     for (int i = 0; i < kPassesPerFrame; ++i)
         stars_.pass(*this);
-    updateDirtySquares();
+    updateChangedPixels();
 }
 
-void Omedetou::updateDirtySquares() {
-    // Each run of written squares in a row of squares becomes one rectangle. The runs come out
-    // sorted top to bottom and left to right, the rectangles of a row share their top and
-    // height, and no two touch side by side, as QRegion::setRects needs.
-    std::vector<QRect> runs;
-    for (int row = 0; row < squareRows_; ++row) {
-        int column = 0;
-        while (column < squareColumns_) {
-            if (!dirtySquares_[row * squareColumns_ + column]) {
-                ++column;
-                continue;
-            }
-            const int first = column;
-            while (column < squareColumns_ && dirtySquares_[row * squareColumns_ + column])
-                dirtySquares_[row * squareColumns_ + column++] = false;
-            runs.emplace_back(first * kSquarePixels, row * kSquarePixels,
-                              (column - first) * kSquarePixels, kSquarePixels);
-        }
-    }
-    if (runs.empty())
+void Omedetou::updateChangedPixels() {
+    if (frameWrites_.empty())
         return;
+    // Note each pixel's final grey, wind the image back to the frame's start (the earliest
+    // write of a pixel is undone last), then replay: a pixel whose start differs from its end
+    // changed, and is counted once since the replay makes the two equal.
+    for (Write& write : frameWrites_)
+        write.after = imagePixels_[write.offset];
+    for (auto write = frameWrites_.rbegin(); write != frameWrites_.rend(); ++write)
+        imagePixels_[write->offset] = write->before;
+    // The changed logical pixels as row * 2^32 + column, which sorts them top to bottom and
+    // left to right.
+    std::vector<std::uint64_t> changed;
+    const auto add = [&changed](int column, int row) {
+        changed.push_back(std::uint64_t(row) << 32 | std::uint32_t(column));
+    };
+    for (const Write& write : frameWrites_) {
+        uchar& pixel = imagePixels_[write.offset];
+        if (pixel == write.after)
+            continue;
+        pixel = write.after;
+        const int column = int(write.offset % imageStride_);
+        const int row = int(write.offset / imageStride_);
+        if (imageScale_ == 1) {
+            add(column, row);
+            continue;
+        }
+        // The logical pixels the device pixel overlaps: on a screen with a fractional pixel
+        // ratio there may be two each way, the last past the window's edge.
+        const int left = int(std::floor(column / imageScale_));
+        const int right = std::min(int(std::ceil((column + 1) / imageScale_)), width());
+        const int top = int(std::floor(row / imageScale_));
+        const int bottom = std::min(int(std::ceil((row + 1) / imageScale_)), height());
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                add(x, y);
+    }
+    frameWrites_.clear();
+    if (changed.empty())
+        return;
+    // One rectangle per run of pixels side by side in a row: each row is a band of
+    // QRegion::setRects.
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    std::vector<QRect> runs;
+    runs.reserve(changed.size());
+    for (const std::uint64_t key : changed) {
+        const QPoint pixel(int(key & 0xffffffffu), int(key >> 32));
+        if (!runs.empty() && runs.back().y() == pixel.y() && runs.back().right() + 1 == pixel.x())
+            runs.back().setRight(pixel.x());
+        else
+            runs.emplace_back(pixel, QSize(1, 1));
+    }
     QRegion region;
     region.setRects(runs.data(), int(runs.size()));
     update(region);
@@ -124,42 +155,45 @@ int Omedetou::heightTwips() const {
 }
 
 void Omedetou::erasePoint(float x, float y) {
-    setPixel(x, y, kErased);
+    setPixel(x, y, 0);
 }
 
 void Omedetou::paintPoint(float x, float y, int level) {
-    setPixel(x, y, qRgb(level, level, level));
+    setPixel(x, y, uchar(level));
 }
 
-void Omedetou::setPixel(float x, float y, QRgb color) {
+void Omedetou::setPixel(float x, float y, uchar level) {
+    if (!imagePixels_)
+        return; // hidden
     // Each point is one device pixel, the one that holds the point's place. The pixels are
     // written straight into the image's rows: thousands of points a frame are too many for a
     // painter call each.
-    const int column = int(std::floor(x * imageScale_ / kTwipsPerPixel));
-    const int row = int(std::floor(y * imageScale_ / kTwipsPerPixel));
-    if (column < 0 || row < 0 || column >= imageSize_.width() || row >= imageSize_.height())
+    const double column = x * imageScale_ / kTwipsPerPixel;
+    const double row = y * imageScale_ / kTwipsPerPixel;
+    // Compared before rounding, so that the truncations below round down and stay in range.
+    if (!(column >= 0 && row >= 0 && column < imageSize_.width() && row < imageSize_.height()))
         return; // a star on the bottom edge, or outside a window that shrank
-    imagePixels_[qsizetype(row) * imageStride_ + column] = color;
-    // On a screen with a fractional pixel ratio the last device pixel may reach past the last
-    // square.
-    const int squareColumn = std::min(int(x) / kSquareTwips, squareColumns_ - 1);
-    const int squareRow = std::min(int(y) / kSquareTwips, squareRows_ - 1);
-    dirtySquares_[std::size_t(squareRow) * std::size_t(squareColumns_) +
-                  std::size_t(squareColumn)] = true;
+    const qsizetype offset = qsizetype(row) * imageStride_ + qsizetype(column);
+    frameWrites_.push_back({offset, imagePixels_[offset], level});
+    imagePixels_[offset] = level;
 }
 
 void Omedetou::clearImage() {
     imageScale_ = devicePixelRatio();
     imageSize_ = (QSizeF(size()) * imageScale_).toSize();
     if (image_.size() != imageSize_ || image_.devicePixelRatio() != imageScale_) {
-        image_ = QImage(imageSize_, QImage::Format_RGB32);
+        image_ = QImage(imageSize_, QImage::Format_Grayscale8);
         image_.setDevicePixelRatio(imageScale_);
     }
     image_.fill(palette::black);
-    // The repaint squares cover the window, the last ones of a row or column cut by its edge.
-    squareColumns_ = (width() + kSquarePixels - 1) / kSquarePixels;
-    squareRows_ = (height() + kSquarePixels - 1) / kSquarePixels;
-    dirtySquares_.assign(std::size_t(squareColumns_) * std::size_t(squareRows_), false);
+    frameWrites_.clear();
+}
+
+void Omedetou::releaseImage() {
+    image_ = QImage();
+    imagePixels_ = nullptr;
+    imageSize_ = QSize();
+    frameWrites_ = {};
 }
 
 bool Omedetou::eventFilter(QObject* watched, QEvent* event) {
@@ -173,9 +207,24 @@ bool Omedetou::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Omedetou::paintEvent(QPaintEvent* event) {
-    // The image holds one pixel per device pixel, so each rectangle is copied unscaled.
     QPainter painter(this);
-    for (const QRect& area : event->region()) {
+    if (image_.isNull()) {
+        // Hidden (a grab, say): the next showing starts from black.
+        for (const QRect& area : event->region())
+            painter.fillRect(area, palette::black);
+        return;
+    }
+    // A frame changes a few hundred pixels scattered over the window. A painter call costs
+    // far more than a pixel, so the image is copied in a few rectangles, each the bounding
+    // rectangle of a run of kRectanglesPerCopy of the region's rectangles, which the painter
+    // cuts back to the region. The runs are kept short because the painter hands a copy that
+    // cuts into many pieces to other threads, and waking them costs more than the copy.
+    const QRegion& region = event->region();
+    for (auto next = region.begin(); next != region.end();) {
+        QRect area;
+        for (int n = 0; n < kRectanglesPerCopy && next != region.end(); ++n, ++next)
+            area |= *next;
+        // The image holds one pixel per device pixel, so it is copied unscaled.
         const QRect source = QRectF(area.x() * imageScale_, area.y() * imageScale_,
                                     area.width() * imageScale_, area.height() * imageScale_)
                                  .toAlignedRect();
@@ -184,7 +233,8 @@ void Omedetou::paintEvent(QPaintEvent* event) {
 }
 
 void Omedetou::resizeEvent(QResizeEvent* event) {
-    clearImage();
+    if (isVisible())
+        clearImage(); // a hidden window gets its image when shown
     QWidget::resizeEvent(event);
 }
 
@@ -197,6 +247,7 @@ void Omedetou::showEvent(QShowEvent* event) {
 
 void Omedetou::hideEvent(QHideEvent* event) {
     animationTimer_->stop();
+    releaseImage();
     QWidget::hideEvent(event);
 }
 

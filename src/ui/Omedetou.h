@@ -48,26 +48,33 @@ private:
     int heightTwips() const override;
     void erasePoint(float x, float y) override;
     void paintPoint(float x, float y, int level) override;
-    void setPixel(float x, float y, QRgb color);
+    void setPixel(float x, float y, uchar level);
 
     // Makes the off-screen image as large as the window in device pixels and black.
     void clearImage();
-    // Asks for a repaint of the squares written into since the last frame.
-    void updateDirtySquares();
+    // Gives back the image's memory; the next showing starts from black anyway.
+    void releaseImage();
+    // Asks for a repaint of the pixels whose colour the last frame changed.
+    void updateChangedPixels();
 
     StarField stars_;
-    QImage image_; // what the stars painted; the paint event shows it
-    // The image's rows as the points of a frame are written into them.
-    QRgb* imagePixels_ = nullptr;
-    qsizetype imageStride_ = 0; // pixels from one row to the next
-    QSize imageSize_;           // device pixels
-    qreal imageScale_ = 1;      // device pixels per logical pixel
-    // The squares of the window that points were written into since the last repaint, one
-    // flag per square, row by row. Repainting only those keeps a frame's copy small: a frame
-    // touches a few hundred short strips scattered over the whole screen.
-    std::vector<bool> dirtySquares_;
-    int squareColumns_ = 0;
-    int squareRows_ = 0;
+    // What the stars painted, grey on black, one byte per device pixel; the paint event shows
+    // it. It exists only while the window is shown.
+    QImage image_;
+    uchar* imagePixels_ = nullptr; // the image's rows as a frame writes points into them
+    qsizetype imageStride_ = 0;    // bytes from one row to the next
+    QSize imageSize_;              // device pixels
+    qreal imageScale_ = 1;         // device pixels per logical pixel
+    // Every write of the current frame, in order: where, and the grey it replaced. A frame
+    // moves each star a few pixels down a column, painting and erasing on the way, but leaves
+    // only about two pixels per star changed; the log finds those, so that only they are
+    // repainted.
+    struct Write {
+        qsizetype offset; // into the image's bytes
+        uchar before;
+        uchar after;
+    };
+    std::vector<Write> frameWrites_;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
     QTimer* animationTimer_ = nullptr;

@@ -42,6 +42,7 @@ class TestOmedetou : public QObject {
 private slots:
     void showCoversTheScreenAndPlacesTheStars();
     void salirHidesAndShowGoesOnWithoutNewStars();
+    void framesRepaintEveryChangedPixel();
 };
 
 void TestOmedetou::showCoversTheScreenAndPlacesTheStars() {
@@ -95,6 +96,27 @@ void TestOmedetou::salirHidesAndShowGoesOnWithoutNewStars() {
                        }));
     // The background is fresh: the point painted before hiding is gone.
     QCOMPARE(pixelAt(window, star.x, star.y), qRgb(0, 0, 0));
+}
+
+void TestOmedetou::framesRepaintEveryChangedPixel() {
+    // A frame repaints only what it changed; after some frames the screen must still show
+    // exactly what painting the whole window shows.
+    auto draws = std::make_shared<int>(0);
+    Omedetou window(nullptr, countingRandom(draws));
+    window.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.animationTimer()->stop();
+    for (int frame = 0; frame < 40; ++frame) {
+        window.animateFrame();
+        QCoreApplication::processEvents(); // the repaint
+    }
+    QScreen* screen = window.screen();
+    const QImage onScreen = screen->grabWindow(window.winId()).toImage();
+    if (onScreen.isNull())
+        QSKIP("this platform cannot read the window back");
+    const QImage whole = window.grab().toImage().convertToFormat(onScreen.format());
+    QCOMPARE(onScreen.size(), whole.size());
+    QVERIFY(onScreen == whole);
 }
 
 QTEST_MAIN(TestOmedetou)
