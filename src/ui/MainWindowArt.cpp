@@ -116,8 +116,7 @@ QPixmap background(QSize size, qreal devicePixelRatio) {
 
 QPixmap optionsPanel(QSize size, qreal devicePixelRatio) {
     QPixmap pixmap = blankPixmap(size, devicePixelRatio);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
+    QPainter painter(&pixmap); // straight lines on whole pixels: no antialiasing needed
     const QRectF area(QPointF(0, 0), size);
 
     // Brushed grey with a soft bevel.
@@ -169,22 +168,24 @@ QPixmap menuButton(QSize size, bool hover, qreal devicePixelRatio) {
 }
 
 QIcon programIcon(IconSizes sizes) {
-    static constexpr std::array kWindowSides{16, 24, 32, 48, 64};
-    static constexpr std::array kDesktopSides{16, 24, 32, 48, 64, 128, 256};
+    // The ball is drawn once at the largest size and scaled down for the others: drawing its
+    // number at every size would load a font at every size, the slowest part of starting up.
+    const int largest = sizes == IconSizes::Window ? 64 : 256;
+    QPixmap ball(largest, largest);
+    ball.fill(Qt::transparent);
+    QPainter painter(&ball);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawBall(painter, QPointF(largest / 2.0, largest / 2.0), largest * 0.47, QColor(200, 40, 40),
+             6);
+    painter.end();
+
     QIcon icon;
-    auto addSide = [&icon](int side) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        drawBall(painter, QPointF(side / 2.0, side / 2.0), side * 0.47, QColor(200, 40, 40), 6);
-        painter.end();
-        icon.addPixmap(pixmap);
-    };
-    if (sizes == IconSizes::Window)
-        std::for_each(kWindowSides.begin(), kWindowSides.end(), addSide);
-    else
-        std::for_each(kDesktopSides.begin(), kDesktopSides.end(), addSide);
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        if (side < largest)
+            icon.addPixmap(ball.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        else if (side == largest)
+            icon.addPixmap(ball);
+    }
     return icon;
 }
 

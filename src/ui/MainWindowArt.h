@@ -13,8 +13,8 @@ namespace MainWindowArt {
 QPixmap background(QSize size, qreal devicePixelRatio);
 QPixmap optionsPanel(QSize size, qreal devicePixelRatio);
 QPixmap menuButton(QSize size, bool hover, qreal devicePixelRatio); // bt1M, bt2M
-// The sizes of the icon: windows need the small ones only; a desktop's icon theme also
-// wants the large ones. Each size is drawn, so fewer sizes start the program sooner.
+// The sizes of the icon: windows need the small ones only (up to 64 pixels); a desktop's icon
+// theme also wants the large ones (up to 256).
 enum class IconSizes { Window, Desktop };
 QIcon programIcon(IconSizes sizes = IconSizes::Window);
 
