@@ -1,6 +1,6 @@
 #include "check/LineCount.h"
 
-#include "check/TicketLayout.h"
+#include "model/TicketLayout.h"
 
 namespace deved {
 

@@ -3,8 +3,9 @@
 #include "check/HighlightPhase.h"
 #include "check/LineCount.h"
 #include "check/NumberSearch.h"
-#include "check/TicketLayout.h"
 #include "model/Extract.h"
+#include "model/TicketLayout.h"
+#include "store/ProfileLayout.h"
 #include "ui/FlatButton.h"
 #include "ui/Form2.h"
 #include "ui/Form3.h"
@@ -175,13 +176,13 @@ void Form1::buildDraw() {
     for (int k = 1; k <= kMainDrawFields; ++k) {
         const int left = 1200 + 720 * (k - 1);
         happio_[k] = makeField(this, twipsRect(left, 720, 615, 495), palette::black, palette::white,
-                               drawFont, 2);
+                               drawFont, kNumberLength);
         const int barWidth = k == 2 ? 495 : 375;
         shape2_[k] = new ShapeBox(this, palette::darkGreen);
         shape2_[k]->setGeometry(twipsRect(left + (615 - barWidth) / 2, 1320, barWidth, 165));
     }
     happio_[7] = makeField(this, twipsRect(5640, 480, 1095, 1050), palette::black, palette::white,
-                           boldFont(Face::TimesNewRoman, 45), 2);
+                           boldFont(Face::TimesNewRoman, 45), kNumberLength);
     shape2_[7] = new ShapeBox(this, palette::darkGreen);
     shape2_[7]->setGeometry(twipsRect(5880, 240, 615, 165));
     for (int k = 1; k <= kDrawFields; ++k) {
@@ -259,7 +260,7 @@ void Form1::buildTicket() {
             const int field = firstFieldOfLine(line) + c - 1;
             const int left = 1320 + 600 * (c - 1);
             numeros_[field] = makeField(this, twipsRect(left, top, 495, 345), palette::white,
-                                        palette::black, fieldFont, 2);
+                                        palette::black, fieldFont, kNumberLength);
             numeros_[field]->setAlignment(Qt::AlignCenter);
             numeros_[field]->setText(QStringLiteral("00"));
             shape1_[field] = new ShapeBox(this, palette::red);
@@ -329,7 +330,7 @@ void Form1::buildCommands() {
     const QFont lineFont = designFont(Face::TimesNewRoman, 14.25);
     for (int line = 1; line <= kLines; ++line) {
         text1_[line] = makeField(this, twipsRect(6360, 3960 + 480 * (line - 1), 2175, 375),
-                                 palette::grey40, palette::greyE0, lineFont, 17);
+                                 palette::grey40, palette::greyE0, lineFont, kLineStringLength);
         connect(text1_[line], &QLineEdit::textEdited, this, [this, line] { Text1_Change(line); });
     }
     label18_ = new QLabel(QStringLiteral("1"), this);
@@ -476,12 +477,11 @@ std::array<QString, 7> Form1::drawTexts() const {
 // --- Ticket commands and the profile ---------------------------------------------------------
 
 void Form1::Lee(int k) {
-    if (k < 0 || k > 4)
+    if (k < 0 || k >= profile::kSlots)
         return;
-    const QString section = QStringLiteral("teki%1").arg(k + 1);
     QList<ProfileEntry> lines;
     for (int line = 1; line <= kLines; ++line)
-        lines.append({section, lineName(line), {}});
+        lines.append({profile::slotSection(k), profile::lineKey(line), {}});
     store_.LeeVarios(readProfile(), lines);
     for (int line = 1; line <= kLines; ++line)
         setTextFromCode(text1_[line], lines[line - 1].value);
@@ -526,8 +526,7 @@ void Form1::Combo1_Click() {
 }
 
 void Form1::Text1_Change(int line) {
-    constexpr int kFullLineString = 17;
-    if (text1_[line]->cursorPosition() != kFullLineString)
+    if (text1_[line]->cursorPosition() != kLineStringLength)
         return;
     int counter = label18_->text().toInt() + 1;
     if (counter == 6)
@@ -698,8 +697,12 @@ void Form1::hideOptionsPanel() {
 
 void Form1::setMenuEntryLit(int index, bool lit) {
     QLabel* entry = menuEntries_[index];
+    const QColor background = lit ? palette::green : palette::greyC0;
+    // Every mouse move over the menu lands here: change (and repaint) only what differs.
+    if (entry->palette().color(QPalette::Window) == background && entry->font().bold() == lit)
+        return;
     QPalette pal = entry->palette();
-    pal.setColor(QPalette::Window, lit ? palette::green : palette::greyC0);
+    pal.setColor(QPalette::Window, background);
     entry->setPalette(pal);
     QFont font = entry->font();
     font.setBold(lit);

@@ -1,5 +1,7 @@
 #include "ui/Form2.h"
 
+#include "model/TicketLayout.h"
+#include "store/ProfileLayout.h"
 #include "store/ProfileStore.h"
 #include "ui/FlatButton.h"
 #include "ui/Form1.h"
@@ -27,20 +29,14 @@ namespace {
 // The title of every message box of the program.
 const QString kProgramTitle = QStringLiteral("Deved 6");
 
-const QString kDrawSection = QStringLiteral("happio");
-const QString kDrawKey = QStringLiteral(" ");
-const std::array<QString, 5> kLineKeys = {QStringLiteral("A"), QStringLiteral("B"),
-                                          QStringLiteral("C"), QStringLiteral("D"),
-                                          QStringLiteral("E")};
-constexpr int kSlots = 5;
-constexpr int kLinesPerSlot = 5;
-constexpr int kDrawButton = 5; // Command1(5) saves the draw; 0..4 save a slot
-constexpr int kLineLength = 17;
+using profile::drawKey;
+using profile::drawSection;
+using profile::kSlots;
+using profile::lineKey;
+using profile::slotSection;
 
-// The section of the slot with option index k (0..4).
-QString slotSection(int k) {
-    return QStringLiteral("teki%1").arg(k + 1);
-}
+constexpr int kLinesPerSlot = kLines;
+constexpr int kDrawButton = 5; // Command1(5) saves the draw; 0..4 save a slot
 
 QString slotCaption(int k) {
     return QStringLiteral("TEKI %1").arg(k + 1);
@@ -139,7 +135,7 @@ void Form2::buildDrawPanel() {
 
     happio_ = new QLineEdit(QStringLiteral("00 00 00 00 00 00 00"), picture2_);
     happio_->setGeometry(twipsRect(120, 0, 3975, 495));
-    setTypingLimit(happio_, 20);
+    setTypingLimit(happio_, kDrawStringLength);
     happio_->setFont(boldFont(Face::TimesNewRoman, 21.75));
     setBoxColors(happio_, palette::orange, palette::black);
     happio_->setAccessibleName(QStringLiteral("Atari Bango"));
@@ -207,10 +203,10 @@ void Form2::buildSlotPanel(int k) {
         const int top = 360 + 480 * j;
         auto* box = new QLineEdit(panel);
         box->setGeometry(twipsRect(360, top, 2415, i <= 3 ? 375 : 420));
-        setTypingLimit(box, kLineLength);
+        setTypingLimit(box, kLineStringLength);
         box->setFont(boldFont(Face::SansSerif, 12));
         setBoxColors(box, palette::black, palette::white);
-        box->setAccessibleName(QStringLiteral("%1 línea %2").arg(slotCaption(k), kLineKeys[j]));
+        box->setAccessibleName(QStringLiteral("%1 línea %2").arg(slotCaption(k), lineKey(j + 1)));
         NumberKeyFilter::install(box);
         box->installEventFilter(this); // for the click into the box
         // Only the user's typing can fill a line: texts set by code never move the focus.
@@ -238,10 +234,10 @@ void Form2::buildSlotPanel(int k) {
 
 void Form2::Cad1() {
     QList<ProfileEntry> entries;
-    entries.append({kDrawSection, kDrawKey, {}});
+    entries.append({drawSection(), drawKey(), {}});
     for (int k = 0; k < kSlots; ++k)
-        for (const QString& key : kLineKeys)
-            entries.append({slotSection(k), key, {}});
+        for (int line = 1; line <= kLinesPerSlot; ++line)
+            entries.append({slotSection(k), lineKey(line), {}});
     main_.store().LeeVarios(main_.readProfile(), entries);
     setTextFromCode(happio_, entries[0].value);
     for (int i = 0; i < kSlots * kLinesPerSlot; ++i)
@@ -277,7 +273,7 @@ void Form2::SAV_Click(int i) {
 }
 
 void Form2::SAV_Change(int i) {
-    if (sav_[i]->cursorPosition() != kLineLength)
+    if (sav_[i]->cursorPosition() != kLineStringLength)
         return;
     for (int p = 0; p < kSlots; ++p) {
         if (picture1_[p]->isHidden())
@@ -321,11 +317,11 @@ void Form2::Command1_Click(int b) {
 
     ProfileWriteResult result;
     if (b == kDrawButton) {
-        result = main_.store().EscribeIni(profile, kDrawSection, kDrawKey, happio_->text());
+        result = main_.store().EscribeIni(profile, drawSection(), drawKey(), happio_->text());
     } else {
         QList<ProfileEntry> lines;
         for (int j = 0; j < kLinesPerSlot; ++j)
-            lines.append({slotSection(b), kLineKeys[j], sav_[kLinesPerSlot * b + j]->text()});
+            lines.append({slotSection(b), lineKey(j + 1), sav_[kLinesPerSlot * b + j]->text()});
         result = main_.store().EscribeVarios(profile, lines);
     }
     if (!result.ok) {

@@ -1,5 +1,6 @@
 #include "ui/Form3.h"
 
+#include "model/TicketLayout.h"
 #include "ui/FlatButton.h"
 #include "ui/MarkSheetGeometry.h"
 #include "ui/MarkSheetPanel.h"
@@ -19,7 +20,6 @@ namespace {
 const QString kShowNumbers = QStringLiteral("VER los Numeros");
 const QString kHideNumbers = QStringLiteral("NO ver los Numeros");
 
-constexpr int kFieldsPerLine = 6;
 constexpr int kLineE = 4;
 constexpr int kRecessMargin = 5; // pixels of recess floor around the numbers box and the toggle
 
@@ -34,9 +34,9 @@ Form3::Form3(QWidget* parent) : MarkSheetWindow(QStringLiteral("Tekki"), 10605, 
     for (int column = 0; column < kColumns; ++column) {
         const QPoint origin = gridOrigin(column);
         columns_.emplace_back(this, origin);
-        plate().addRecess(marksheet::toPixels(marksheet::frameRect(origin)));
+        plate().addRecess(twipsRect(marksheet::frameRect(origin)));
 
-        auto* letter = new QLabel(QString(QChar(u'A' + column)), this);
+        auto* letter = new QLabel(QString(QChar(lineLetter(column + 1))), this);
         letter->setGeometry(twipsRect(origin.x() + 240, origin.y() - 960, 615, 375));
         letter->setAlignment(Qt::AlignCenter);
         letter->setFont(boldFont(Face::SansSerif, 18));

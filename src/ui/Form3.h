@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/TicketLayout.h"
 #include "ui/MarkSheetColumn.h"
 #include "ui/MarkSheetWindow.h"
 
@@ -44,7 +45,7 @@ public:
     FlatButton* Command10() const { return command10_; }             // "X": hides the view
 
 private:
-    static constexpr int kColumns = 5;
+    static constexpr int kColumns = kLines; // one column for each line of the ticket
 
     void setRowLabelsShown(bool shown);
     void toggleNumbers();

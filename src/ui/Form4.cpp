@@ -1,5 +1,6 @@
 #include "ui/Form4.h"
 
+#include "model/TicketLayout.h"
 #include "ui/FlatButton.h"
 #include "ui/MarkSheetGeometry.h"
 #include "ui/MarkSheetPanel.h"
@@ -15,8 +16,6 @@ namespace deved {
 namespace {
 
 const QPoint kGridOrigin(720, 1200);
-constexpr int kMainNumbers = 6;
-constexpr int kBonus = 6;        // index of the bonus among the draw texts
 constexpr int kRecessMargin = 6; // pixels of recess floor around the bonus display
 
 } // namespace
@@ -24,7 +23,7 @@ constexpr int kRecessMargin = 6; // pixels of recess floor around the bonus disp
 Form4::Form4(QWidget* parent)
     : MarkSheetWindow(QStringLiteral("Atari Bango"), 3285, 6345, parent),
       column_(this, kGridOrigin) {
-    plate().addRecess(marksheet::toPixels(marksheet::frameRect(kGridOrigin)));
+    plate().addRecess(twipsRect(marksheet::frameRect(kGridOrigin)));
     column_.panel()->setRowLabelsVisible(true);
 
     label8_ = new QLabel(QStringLiteral("Atari Bango"), this);
@@ -47,8 +46,8 @@ Form4::Form4(QWidget* parent)
 
 void Form4::open(const std::array<QString, 7>& draw) {
     // The bonus is shown apart and never marked.
-    column_.showNumbers(std::span<const QString, kMainNumbers>(draw.data(), kMainNumbers));
-    label2_->setText(draw[kBonus]);
+    column_.showNumbers(std::span<const QString, kMainDrawFields>(draw.data(), kMainDrawFields));
+    label2_->setText(draw[kDrawFields - 1]);
     show();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/MainWindowArt.h"
 
+#include "ui/ArtworkShapes.h"
 #include "ui/Twips.h"
 #include "ui/VbStyle.h"
 
@@ -22,36 +23,6 @@ QPixmap blankPixmap(QSize size, qreal devicePixelRatio) {
     return pixmap;
 }
 
-// A glossy lottery ball with its number, lit from the upper left.
-void drawBall(QPainter& painter, QPointF centre, qreal radius, const QColor& colour, int number) {
-    QRadialGradient shade(centre + QPointF(-radius * 0.35, -radius * 0.4), radius * 1.3);
-    shade.setColorAt(0.0, colour.lighter(170));
-    shade.setColorAt(0.45, colour);
-    shade.setColorAt(1.0, colour.darker(260));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shade);
-    painter.drawEllipse(centre, radius, radius);
-
-    // The white disc that carries the number.
-    painter.setBrush(QColor(250, 250, 245));
-    painter.drawEllipse(centre, radius * 0.55, radius * 0.55);
-    QFont font = boldFont(Face::SansSerif, 9);
-    font.setPixelSize(qMax(6, int(radius * 0.7)));
-    painter.setFont(font);
-    painter.setPen(QColor(30, 30, 30));
-    const QRectF disc(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
-    painter.drawText(disc, Qt::AlignCenter, QString::number(number));
-
-    // Highlight.
-    QRadialGradient gloss(centre + QPointF(-radius * 0.4, -radius * 0.5), radius * 0.45);
-    gloss.setColorAt(0.0, QColor(255, 255, 255, 170));
-    gloss.setColorAt(1.0, QColor(255, 255, 255, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(gloss);
-    painter.drawEllipse(centre + QPointF(-radius * 0.4, -radius * 0.5), radius * 0.45,
-                        radius * 0.45);
-}
-
 } // namespace
 
 QPixmap background(QSize size, qreal devicePixelRatio) {
@@ -67,13 +38,8 @@ QPixmap background(QSize size, qreal devicePixelRatio) {
     glow.setColorAt(1.0, QColor(0, 0, 0));
     painter.fillRect(area, glow);
 
-    // A fine diagonal sheen, like the texture of a printed ticket; faint enough to need no
-    // antialiasing, which would make it the slowest part of the picture.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor(255, 255, 255, 9), 1));
-    for (int x = -size.height(); x < size.width(); x += 6)
-        painter.drawLine(QPoint(x, size.height()), QPoint(x + size.height(), 0));
-    painter.setRenderHint(QPainter::Antialiasing);
+    // A fine diagonal sheen, like the texture of a printed ticket.
+    artwork::paintDiagonalStripes(painter, QRect(QPoint(0, 0), size), QColor(255, 255, 255, 9), 6);
 
     // A thin golden border keeps the borderless window from melting into a dark desktop.
     QLinearGradient gold(area.topLeft(), area.bottomRight());
@@ -98,8 +64,8 @@ QPixmap background(QSize size, qreal devicePixelRatio) {
         {9460, 5670, 43, QColor(20, 150, 160)},
     }};
     for (const Ball& ball : balls)
-        drawBall(painter, QPointF(px(ball.xTwips), px(ball.yTwips)), px(255), ball.colour,
-                 ball.number);
+        artwork::paintLotteryBall(painter, QPointF(px(ball.xTwips), px(ball.yTwips)), px(255),
+                                  ball.colour, QString::number(ball.number));
 
     // The program's name under the balls.
     QFont title = boldFont(Face::TimesNewRoman, 15);
@@ -175,8 +141,8 @@ QIcon programIcon(IconSizes sizes) {
     ball.fill(Qt::transparent);
     QPainter painter(&ball);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawBall(painter, QPointF(largest / 2.0, largest / 2.0), largest * 0.47, QColor(200, 40, 40),
-             6);
+    artwork::paintLotteryBall(painter, QPointF(largest / 2.0, largest / 2.0), largest * 0.47,
+                              QColor(200, 40, 40), QStringLiteral("6"));
     painter.end();
 
     QIcon icon;

@@ -18,11 +18,11 @@ MarkSheetColumn::MarkSheetColumn(QWidget* window, QPoint gridOrigin) {
     panel_ = new MarkSheetPanel(window, gridOrigin);
 
     frame_ = new ShapeBox(window, palette::systemDark, false);
-    frame_->setGeometry(toPixels(frameRect(gridOrigin)));
+    frame_->setGeometry(twipsRect(frameRect(gridOrigin)));
     frame_->setBorder(palette::systemDark, 2);
 
     caption_ = new QLabel(window);
-    caption_->setGeometry(toPixels(captionRect(gridOrigin)));
+    caption_->setGeometry(twipsRect(captionRect(gridOrigin)));
     caption_->setAlignment(Qt::AlignCenter);
     caption_->setFont(designFont(Face::SansSerif, 8.25));
     caption_->setAutoFillBackground(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/NumberText.h"
 #include "ui/Twips.h"
 
 #include <QPoint>
@@ -10,7 +11,7 @@
 // corner of the cell of number 1. Every column of either view is built alike around it.
 namespace deved::marksheet {
 
-inline constexpr int kNumbers = 43;
+inline constexpr int kNumbers = kHighestNumber; // one cell for each number of the lottery
 inline constexpr int kRows = 10; // numbers 1..10 run down the first sub-column, 11..20 the next
 inline constexpr int kSubColumns = 5;
 
@@ -58,10 +59,6 @@ inline QString rowLabelText(int row) {
     if (row < 3)
         text += QStringLiteral("  ") + twoDigits(row + 41);
     return text;
-}
-
-inline QRect toPixels(const QRect& twips) {
-    return twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
 
 } // namespace deved::marksheet

@@ -11,7 +11,7 @@ using namespace marksheet;
 MarkSheetPanel::MarkSheetPanel(QWidget* parent, QPoint gridOrigin)
     : QWidget(parent), origin_(gridOrigin) {
     markColor_.fill(palette::systemDark);
-    setGeometry(toPixels(panelRect(origin_)));
+    setGeometry(twipsRect(panelRect(origin_)));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(designFont(Face::Serif, 8.25, {.bold = true}));
 }
@@ -45,7 +45,7 @@ QRect MarkSheetPanel::cellRect(int number) const {
 }
 
 QRect MarkSheetPanel::toLocalPixels(const QRect& twips) const {
-    return toPixels(twips).translated(-pos());
+    return twipsRect(twips).translated(-pos());
 }
 
 void MarkSheetPanel::paintEvent(QPaintEvent*) {

@@ -25,7 +25,7 @@ MarkSheetWindow::MarkSheetWindow(const QString& title, int widthTwips, int heigh
 
 FlatButton* MarkSheetWindow::makeCloseButton(const QRect& twips, const QColor& background) {
     auto* button = new FlatButton(QStringLiteral("X"), background, this);
-    button->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    button->setGeometry(twipsRect(twips));
     button->setFont(boldFont(Face::SansSerif, 9.75));
     return button;
 }

@@ -1,12 +1,11 @@
 #include "ui/SaveWindowArt.h"
 
+#include "ui/ArtworkShapes.h"
 #include "ui/Twips.h"
 #include "ui/VbStyle.h"
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
 
 namespace deved {
 
@@ -24,13 +23,7 @@ void paintBoard(QPainter& painter, const QRectF& area) {
     painter.fillRect(area, shade);
 
     // Fine diagonal pinstripes give the board a brushed feel.
-    painter.save();
-    painter.setClipRect(area);
-    painter.setPen(QPen(QColor(255, 255, 255, 10), 1));
-    const qreal step = 6;
-    for (qreal x = -area.height(); x < area.width(); x += step)
-        painter.drawLine(QPointF(x, area.bottom()), QPointF(x + area.height(), area.top()));
-    painter.restore();
+    artwork::paintDiagonalStripes(painter, area.toAlignedRect(), QColor(255, 255, 255, 10), 6);
 }
 
 void paintTitleBand(QPainter& painter, const QRectF& area) {
@@ -48,33 +41,6 @@ void paintTitleBand(QPainter& painter, const QRectF& area) {
     rule.setColorAt(0.5, palette::orange);
     rule.setColorAt(1.0, clear);
     painter.fillRect(QRectF(band.left(), band.bottom() - 1, band.width(), 1.5), rule);
-}
-
-void paintBall(QPainter& painter, QPointF centre, qreal radius, const QColor& color,
-               const QString& number) {
-    // A soft shadow, the glossy ball, and the white disc with its number.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 70));
-    painter.drawEllipse(centre + QPointF(radius * 0.12, radius * 0.18), radius, radius);
-
-    QRadialGradient gloss(centre - QPointF(radius * 0.35, radius * 0.4), radius * 1.5);
-    gloss.setColorAt(0.0, color.lighter(170));
-    gloss.setColorAt(0.45, color);
-    gloss.setColorAt(1.0, color.darker(220));
-    painter.setBrush(gloss);
-    painter.drawEllipse(centre, radius, radius);
-
-    const qreal discRadius = radius * 0.55;
-    painter.setBrush(QColor(250, 250, 245));
-    painter.drawEllipse(centre, discRadius, discRadius);
-
-    QFont font = designFont(Face::SansSerif, 1, {.bold = true});
-    font.setPixelSize(qMax(6, qRound(discRadius * (number.size() > 1 ? 1.05 : 1.3))));
-    painter.setFont(font);
-    painter.setPen(QColor(30, 30, 30));
-    const QRectF disc(centre.x() - discRadius, centre.y() - discRadius, 2 * discRadius,
-                      2 * discRadius);
-    painter.drawText(disc, Qt::AlignCenter, number);
 }
 
 // A corner of a lottery mark sheet: a grid of cells, a few of them marked.
@@ -138,11 +104,14 @@ QPixmap SaveWindowArt::render(QSize size, qreal devicePixelRatio) {
     const qreal column = px(kFreeColumnLeft);
     const qreal columnWidth = area.width() - column;
     const qreal middle = column + columnWidth / 2;
-    paintBall(painter, QPointF(middle - 12, px(2380)), 15, palette::orange, QStringLiteral("6"));
-    paintBall(painter, QPointF(middle + 18, px(2760)), 13, QColor(40, 160, 60),
-              QStringLiteral("43"));
-    paintBall(painter, QPointF(middle - 8, px(3180)), 11, QColor(230, 190, 20),
-              QStringLiteral("17"));
+    using artwork::paintLotteryBall;
+    using artwork::Shadow;
+    paintLotteryBall(painter, QPointF(middle - 12, px(2380)), 15, palette::orange,
+                     QStringLiteral("6"), Shadow::Soft);
+    paintLotteryBall(painter, QPointF(middle + 18, px(2760)), 13, QColor(40, 160, 60),
+                     QStringLiteral("43"), Shadow::Soft);
+    paintLotteryBall(painter, QPointF(middle - 8, px(3180)), 11, QColor(230, 190, 20),
+                     QStringLiteral("17"), Shadow::Soft);
     paintMarkSheet(painter, QRectF(column + 10, px(4200), columnWidth - 24, px(1380)));
 
     paintFrame(painter, area);

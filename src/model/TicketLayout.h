@@ -10,6 +10,12 @@ inline constexpr int kTicketFields = kLines * kFieldsPerLine;
 inline constexpr int kMainDrawFields = 6;
 inline constexpr int kDrawFields = 7;
 
+// Typing limits: a number field takes two characters, a line string ("01 05 12 23 34 41") 17
+// and a draw string with its bonus 20.
+inline constexpr int kNumberLength = 2;
+inline constexpr int kLineStringLength = 17;
+inline constexpr int kDrawStringLength = 20;
+
 inline constexpr int firstFieldOfLine(int line) {
     return kFieldsPerLine * (line - 1) + 1;
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Where a profile file keeps what: the draw string under the key made of one space in section
+// "happio", and the five saved tickets ("slots") in sections "teki1".."teki5", their lines A..E
+// under the keys "A".."E".
+namespace deved::profile {
+
+inline constexpr int kSlots = 5;
+
+inline QString drawSection() {
+    return QStringLiteral("happio");
+}
+inline QString drawKey() {
+    return QStringLiteral(" ");
+}
+
+// The section of slot `k`, counted from 0 as the slot buttons are.
+inline QString slotSection(int k) {
+    return QStringLiteral("teki%1").arg(k + 1);
+}
+
+// The key of ticket line `line`, 1..5 for A..E.
+inline QString lineKey(int line) {
+    return QString(QChar(u'A' + line - 1));
+}
+
+} // namespace deved::profile

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+// Shapes that several of the program's drawn pictures share.
+namespace deved::artwork {
+
+enum class Shadow { None, Soft };
+
+// A glossy lottery ball lit from the upper left, with its number on a white disc.
+void paintLotteryBall(QPainter& painter, QPointF centre, qreal radius, const QColor& colour,
+                      const QString& number, Shadow shadow = Shadow::None);
+
+// Faint diagonal lines every `step` pixels across `area`, like the texture of printed paper or
+// brushed board. Drawn without antialiasing: the lines are too faint to show the difference,
+// and antialiasing would make them the slowest part of a picture.
+void paintDiagonalStripes(QPainter& painter, const QRect& area, const QColor& colour, int step);
+
+} // namespace deved::artwork
