@@ -86,9 +86,9 @@ QString lockFailure(const QLockFile& lock, const QString& folder) {
     }
 }
 
-ProfileWriteResult failure(const QString& profile, const QString& path, const QString& reason) {
-    return {false, path,
-            QStringLiteral("No se pudo guardar el perfil «%1». %2").arg(profile, reason)};
+// The window that asked for the save names the profile; the result says only why it failed.
+ProfileWriteResult failure(const QString& path, const QString& reason) {
+    return {false, path, reason};
 }
 
 } // namespace
@@ -161,25 +161,25 @@ ProfileWriteResult ProfileStore::EscribeVarios(const QString& profile,
                                                const QList<ProfileEntry>& entries) {
     const QString path = pathFor(profile);
     if (path.isEmpty())
-        return failure(profile, path, refusalReason(profile));
+        return failure(path, refusalReason(profile));
     for (const ProfileEntry& entry : entries) {
         const QString refusal = IniDocument::writeRefusal(entry.section, entry.key, entry.value);
         if (!refusal.isEmpty())
-            return failure(profile, path, refusal);
+            return failure(path, refusal);
     }
     if (const QString reason = makeFolder(folder_); !reason.isEmpty())
-        return failure(profile, path, reason);
+        return failure(path, reason);
 
     // The lock spans the read as well as the write: another copy of the program saving in
     // between would otherwise have its keys overwritten by our older copy of the file.
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(kLockWaitMs))
-        return failure(profile, path, lockFailure(lock, folder_));
+        return failure(path, lockFailure(lock, folder_));
 
     QString reason;
     const std::optional<QByteArray> bytes = readProfileFile(path, &reason);
     if (!bytes)
-        return failure(profile, path, reason);
+        return failure(path, reason);
     IniDocument document(*bytes);
     for (const ProfileEntry& entry : entries)
         document.setValue(entry.section, entry.key, entry.value);
@@ -189,13 +189,11 @@ ProfileWriteResult ProfileStore::EscribeVarios(const QString& profile,
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failure(
-            profile, path,
-            QStringLiteral("No se pudo escribir «%1»: %2.").arg(path, file.errorString()));
+            path, QStringLiteral("No se pudo escribir «%1»: %2.").arg(path, file.errorString()));
     file.write(document.toBytes());
     if (!file.commit())
         return failure(
-            profile, path,
-            QStringLiteral("No se pudo escribir «%1»: %2.").arg(path, file.errorString()));
+            path, QStringLiteral("No se pudo escribir «%1»: %2.").arg(path, file.errorString()));
     return {true, path, {}};
 }
 

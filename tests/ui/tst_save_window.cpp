@@ -438,6 +438,9 @@ void TestSaveWindow::failedSave() {
     QCOMPARE(f.questions.size(), 1);
     QCOMPARE(f.errors.size(), 1);
     QVERIFY2(f.errors[0].contains(f.path("ZE6")), qPrintable(f.errors[0]));
+    // The message says once that the profile was not saved, then the system's reason.
+    QCOMPARE(f.errors[0].count("No se pudo guardar"), 1);
+    QVERIFY2(f.errors[0].contains("Motivo: No hay permiso"), qPrintable(f.errors[0]));
     QCOMPARE(fileBytes(f.path("ZE6")), before);
     QCOMPARE(f.greenBars(), QList<int>());
     QVERIFY(f.mainEditsKept());
