@@ -8,7 +8,7 @@
 namespace deved::artwork {
 
 void paintLotteryBall(QPainter& painter, QPointF centre, qreal radius, const QColor& colour,
-                      const QString& number, Shadow shadow) {
+                      const QString& number, Shadow shadow, int numberPixels) {
     painter.save();
     painter.setPen(Qt::NoPen);
     if (shadow == Shadow::Soft) {
@@ -27,7 +27,7 @@ void paintLotteryBall(QPainter& painter, QPointF centre, qreal radius, const QCo
     painter.setBrush(QColor(250, 250, 245));
     painter.drawEllipse(centre, radius * 0.55, radius * 0.55);
     QFont font = boldFont(Face::SansSerif, 9);
-    font.setPixelSize(qMax(6, int(radius * 0.7)));
+    font.setPixelSize(numberPixels > 0 ? numberPixels : qMax(6, int(radius * 0.7)));
     painter.setFont(font);
     painter.setPen(QColor(30, 30, 30));
     const QRectF ball(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));

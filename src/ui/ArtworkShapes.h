@@ -12,9 +12,10 @@ namespace deved::artwork {
 
 enum class Shadow { None, Soft };
 
-// A glossy lottery ball lit from the upper left, with its number on a white disc.
+// A glossy lottery ball lit from the upper left, with its number on a white disc. The number's
+// size follows the radius unless `numberPixels` gives it.
 void paintLotteryBall(QPainter& painter, QPointF centre, qreal radius, const QColor& colour,
-                      const QString& number, Shadow shadow = Shadow::None);
+                      const QString& number, Shadow shadow = Shadow::None, int numberPixels = 0);
 
 // Faint diagonal lines every `step` pixels across `area`, like the texture of printed paper or
 // brushed board. Drawn without antialiasing: the lines are too faint to show the difference,

@@ -434,7 +434,10 @@ void Form1::Form_Load() {
     option1_[0]->click(); // selects "TEKI 1", which loads slot 1
     timer6_->setInterval(kHighlightIntervalMs);
     timer6_->start();
-    command2_->click(); // creates the save window, which reads the profile, then fills the draw
+    // The save window's copies of the profile, which the draw fields then load from.
+    saveProfile_ = combo1_->currentText();
+    saveCopies_ = SaveWindowCopies::read(store_, readProfile());
+    command2_->click();
 }
 
 void Form1::showEvent(QShowEvent* event) {
@@ -452,7 +455,7 @@ QString Form1::readProfile() const {
 
 Form2* Form1::form2() {
     if (!form2_)
-        form2_ = new Form2(*this);
+        form2_ = new Form2(*this, saveProfile_, saveCopies_);
     return form2_;
 }
 
@@ -508,7 +511,7 @@ void Form1::Command8_Click() {
 }
 
 void Form1::Command2_Click() {
-    const QString drawString = form2()->happio()->text();
+    const QString drawString = form2_ ? form2_->happio()->text() : saveCopies_.draw;
     for (int k = 1; k <= kDrawFields; ++k)
         setTextFromCode(happio_[k], Extract(drawString, k));
 }
@@ -519,10 +522,16 @@ void Form1::Option1_Click(int k) {
 }
 
 void Form1::Combo1_Click() {
-    form2()->Combo1()->setEditText(combo1_->currentText());
     if (option1_[0]->isChecked())
         Lee(0);
-    form2()->Cad1();
+    // The save window follows the profile; until it is built, its copies do.
+    if (form2_) {
+        form2_->Combo1()->setEditText(combo1_->currentText());
+        form2_->Cad1();
+    } else {
+        saveProfile_ = combo1_->currentText();
+        saveCopies_ = SaveWindowCopies::read(store_, readProfile());
+    }
 }
 
 void Form1::Text1_Change(int line) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/ProfileStore.h"
+#include "ui/SaveWindowCopies.h"
 
 #include <QPixmap>
 #include <QUrl>
@@ -90,7 +91,7 @@ public:
     ProfileStore& store() { return store_; }
     QString readProfile() const; // the profile that LeeIni reads: this selector's text
     void Lee(int k);             // loads slot k+1 (k = 0..4) into the line boxes and ticket
-    Form2* form2();              // the save window, created hidden at the first touch
+    Form2* form2();              // the save window, built hidden when first needed
     Form3* form3() const { return form3_; }          // the ticket view, once opened
     Form4* form4() const { return form4_; }          // the draw view, once opened
     Omedetou* omedetou() const { return omedetou_; } // the celebration, once shown
@@ -192,6 +193,10 @@ private:
     QPixmap bt2M_; // and under the mouse
 
     Form2* form2_ = nullptr;
+    // Until the save window is built, what it will show: the profile its selector names and
+    // its copies of the profile, which the draw fields load from.
+    QString saveProfile_;
+    SaveWindowCopies saveCopies_;
     Form3* form3_ = nullptr;
     Form4* form4_ = nullptr;
     Omedetou* omedetou_ = nullptr;

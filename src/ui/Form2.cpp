@@ -83,7 +83,8 @@ void warnWithMessageBox(QWidget* parent, const QString& title, const QString& te
 
 } // namespace
 
-Form2::Form2(Form1& main) : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint), main_(main) {
+Form2::Form2(Form1& main, const QString& profile, const SaveWindowCopies& copies)
+    : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint), main_(main) {
     setWindowTitle(QStringLiteral("Guardar"));
     setFixedSize(px(5520), px(5850));
     QPalette pal = palette();
@@ -108,8 +109,8 @@ Form2::Form2(Form1& main) : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint), 
     // The draw box, not the "X" before it, has the focus when the window first shows.
     happio_->setFocus();
 
-    // The load step.
-    Cad1();
+    combo1_->setEditText(profile);
+    showCopies(copies);
 }
 
 void Form2::buildTitle() {
@@ -156,7 +157,6 @@ void Form2::buildSelectors() {
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     combo1_->setCompleter(nullptr);
     combo1_->addItems({QStringLiteral("ZE6"), QStringLiteral("Zavidar")});
-    combo1_->setEditText(QStringLiteral("ZE6"));
     combo1_->setFont(boldFont(Face::SansSerif, 9.75));
     combo1_->setGeometry(twipsRect(960, 1440, 975, 315));
     QPalette pal = combo1_->palette();
@@ -233,15 +233,13 @@ void Form2::buildSlotPanel(int k) {
 }
 
 void Form2::Cad1() {
-    QList<ProfileEntry> entries;
-    entries.append({drawSection(), drawKey(), {}});
-    for (int k = 0; k < kSlots; ++k)
-        for (int line = 1; line <= kLinesPerSlot; ++line)
-            entries.append({slotSection(k), lineKey(line), {}});
-    main_.store().LeeVarios(main_.readProfile(), entries);
-    setTextFromCode(happio_, entries[0].value);
-    for (int i = 0; i < kSlots * kLinesPerSlot; ++i)
-        setTextFromCode(sav_[i], entries[i + 1].value);
+    showCopies(SaveWindowCopies::read(main_.store(), main_.readProfile()));
+}
+
+void Form2::showCopies(const SaveWindowCopies& copies) {
+    setTextFromCode(happio_, copies.draw);
+    for (int i = 0; i < SaveWindowCopies::kSlotLines; ++i)
+        setTextFromCode(sav_[i], copies.lines[size_t(i)]);
 }
 
 QString Form2::saveQuestion(const QString& profile) {

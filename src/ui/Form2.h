@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/SaveWindowCopies.h"
+
 #include <QMessageBox>
 #include <QPixmap>
 #include <QWidget>
@@ -28,7 +30,8 @@ class ShapeBox;
 class Form2 : public QWidget {
     Q_OBJECT
 public:
-    explicit Form2(Form1& main);
+    // Opens hidden, its selector showing `profile` and its boxes holding `copies`.
+    Form2(Form1& main, const QString& profile, const SaveWindowCopies& copies);
 
     QLineEdit* happio() const { return happio_; }      // the draw box, happio(1)
     QLineEdit* SAV(int i) const { return sav_.at(i); } // slot line boxes 0..24
@@ -73,6 +76,7 @@ private:
     void buildDrawPanel();
     void buildSelectors();
     void buildSlotPanel(int k);
+    void showCopies(const SaveWindowCopies& copies);
 
     void Option1_Click(int k);
     void Combo1_Click();

@@ -26,8 +26,11 @@ QPixmap blankPixmap(QSize size, qreal devicePixelRatio) {
 } // namespace
 
 QPixmap background(QSize size, qreal devicePixelRatio) {
-    QPixmap pixmap = blankPixmap(size, devicePixelRatio);
-    QPainter painter(&pixmap);
+    // Opaque, so that putting a piece of it back under a repainted label is a plain copy.
+    QImage picture(size * devicePixelRatio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area(QPointF(0, 0), size);
 
@@ -67,17 +70,19 @@ QPixmap background(QSize size, qreal devicePixelRatio) {
         artwork::paintLotteryBall(painter, QPointF(px(ball.xTwips), px(ball.yTwips)), px(255),
                                   ball.colour, QString::number(ball.number));
 
-    // The program's name under the balls.
-    QFont title = boldFont(Face::TimesNewRoman, 15);
+    // The program's name under the balls, in fonts the window's fields use anyway: every
+    // other font or size would cost start-up the loading of one more font.
+    QFont title = designFont(Face::TimesNewRoman, 14.25); // the line boxes' font
     title.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     painter.setFont(title);
     painter.setPen(QColor(212, 175, 55));
-    painter.drawText(QRectF(px(8880), px(6240), px(1140), px(420)), Qt::AlignCenter,
+    painter.drawText(QRectF(px(8880), px(6120), px(1140), px(420)), Qt::AlignCenter,
                      QStringLiteral("DEVED"));
-    painter.setFont(boldFont(Face::TimesNewRoman, 27));
+    painter.setFont(boldFont(Face::TimesNewRoman, 45)); // the bonus field's font
     painter.drawText(QRectF(px(8880), px(6540), px(1140), px(660)), Qt::AlignCenter,
                      QStringLiteral("6"));
-    return pixmap;
+    painter.end();
+    return QPixmap::fromImage(std::move(picture));
 }
 
 QPixmap optionsPanel(QSize size, qreal devicePixelRatio) {
@@ -136,13 +141,17 @@ QPixmap menuButton(QSize size, bool hover, qreal devicePixelRatio) {
 QIcon programIcon(IconSizes sizes) {
     // The ball is drawn once at the largest size and scaled down for the others: drawing its
     // number at every size would load a font at every size, the slowest part of starting up.
+    // For the same reason the window icon's number takes the size of the line letters' font
+    // (24 pixels, bold), which the main window loads anyway.
     const int largest = sizes == IconSizes::Window ? 64 : 256;
+    const int numberPixels = sizes == IconSizes::Window ? 24 : 0;
     QPixmap ball(largest, largest);
     ball.fill(Qt::transparent);
     QPainter painter(&ball);
     painter.setRenderHint(QPainter::Antialiasing);
     artwork::paintLotteryBall(painter, QPointF(largest / 2.0, largest / 2.0), largest * 0.47,
-                              QColor(200, 40, 40), QStringLiteral("6"));
+                              QColor(200, 40, 40), QStringLiteral("6"), artwork::Shadow::None,
+                              numberPixels);
     painter.end();
 
     QIcon icon;

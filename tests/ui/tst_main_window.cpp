@@ -31,6 +31,7 @@ private slots:
     void drawOfSixNumbersLeavesTheBonusEmpty();
     void keyFilterOnEveryNumberField();
     void lineBoxesPassTheFocusOn();
+    void pickingAProfile_data();
     void pickingAProfile();
     void typingAProfileNameChangesNothingUntilUsed();
     void optionsMenu();
@@ -69,6 +70,8 @@ void TestMainWindow::startUpLoadsSlotOneAndTheDraw() {
     const QStringList draw{"01", "05", "12", "23", "34", "41", "07"};
     for (int k = 1; k <= 7; ++k)
         QCOMPARE(w.happio(k)->text(), draw[k - 1]);
+    // The save window is built only when first needed, holding what start-up read.
+    QVERIFY(!w.findChild<Form2*>());
     QCOMPARE(w.form2()->happio()->text(), "01 05 12 23 34 41 07");
     QCOMPARE(w.form2()->SAV(10)->text(), "33 32 31 30 29 28");
     QVERIFY(!w.form2()->isVisible());
@@ -247,9 +250,18 @@ void TestMainWindow::lineBoxesPassTheFocusOn() {
     QCOMPARE(v.focusWidget(), v.Text1(2));
 }
 
+void TestMainWindow::pickingAProfile_data() {
+    QTest::addColumn<bool>("saveWindowBuilt"); // before the pick, or only after it
+    QTest::newRow("save window built before") << true;
+    QTest::newRow("save window built after") << false;
+}
+
 void TestMainWindow::pickingAProfile() {
+    QFETCH(bool, saveWindowBuilt);
     MainWindowFixture f;
     Form1& w = f.w();
+    if (saveWindowBuilt)
+        w.form2();
     // With "TEKI 3" selected the ticket stays; the save window's copies follow the profile.
     w.Option1(2)->click();
     pickProfile(w.Combo1(), "Zavidar");

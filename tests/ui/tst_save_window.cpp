@@ -473,7 +473,7 @@ void TestSaveWindow::closeAndShowAgain() {
 
 void TestSaveWindow::questionBox() {
     SaveFixture f;
-    Form2 window(*f.main); // a save window that still asks with its own message box
+    Form2 window(*f.main, "ZE6", {}); // a save window that still asks with its own message box
     QString title;
     QStringList buttons;
     QString defaultButton;
