@@ -1,8 +1,9 @@
 // Peak resident memory once every window has been opened (main window, save window, both
 // mark-sheet views, celebration), for the program (bench_program_probe all-windows), against
 // the smallest Qt Widgets program with one painted window (minimal_window). Medians of runs in
-// turns. Goal: at most 1.5 times the reference. Runs on Qt's offscreen platform unless
-// QT_QPA_PLATFORM says otherwise.
+// turns. Goal: at most 1.5 times the reference. Also shown, for scale: the reference with a label
+// in each of the main window's fonts. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM
+// says otherwise.
 
 #include "bench_support.h"
 
@@ -15,16 +16,18 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     constexpr int kRuns = 5;
 
-    std::vector<double> programKb, mainOnlyKb, referenceKb;
+    std::vector<double> programKb, mainOnlyKb, referenceKb, fontsKb;
     for (int run = 0; run < kRuns; ++run) {
         const ProbeRun all = runProbe(programProbe(), {QStringLiteral("all-windows")});
         const ProbeRun main = runProbe(programProbe(), {QStringLiteral("startup")});
         const ProbeRun r = runProbe(referenceProbe(), {});
-        if (!all.ok || !main.ok || !r.ok)
+        const ProbeRun f = runProbe(referenceProbe(), {QStringLiteral("fonts")});
+        if (!all.ok || !main.ok || !r.ok || !f.ok)
             return 1;
         programKb.push_back(double(all.peakKb));
         mainOnlyKb.push_back(double(main.peakKb));
         referenceKb.push_back(double(r.peakKb));
+        fontsKb.push_back(double(f.peakKb));
     }
 
     const double ratio = median(programKb) / median(referenceKb);
@@ -32,6 +35,8 @@ int main(int argc, char* argv[]) {
     std::printf("  program, every window opened: %8.0f kB\n", median(programKb));
     std::printf("  program, main window only:    %8.0f kB\n", median(mainOnlyKb));
     std::printf("  reference, one empty window:  %8.0f kB\n", median(referenceKb));
+    std::printf("  the same, with a label in each of the main window's fonts: %.0f kB (%.2f)\n",
+                median(fontsKb), median(fontsKb) / median(referenceKb));
     std::printf("  ratio:                        %8.2f (goal: at most 1.50) %s\n", ratio,
                 ratio <= 1.5 ? "met" : "MISSED");
     return 0;

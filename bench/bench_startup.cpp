@@ -2,7 +2,9 @@
 // for the program (bench_program_probe) and for the smallest Qt Widgets program
 // (minimal_window), both built beside this driver. The two run in turns, many times, and the
 // medians are compared, so that a busy machine slows both alike. Goal: at most 1.5 times the
-// reference. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// reference. Also shown, for scale: the same empty window with a label in each of the main
+// window's fonts ("minimal_window fonts"), which is what showing this design's text costs any
+// program. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "bench_support.h"
 
@@ -18,17 +20,22 @@ int main(int argc, char* argv[]) {
     // One run of each first, so that both start with their libraries in the page cache.
     runProbe(programProbe(), {QStringLiteral("startup")});
     runProbe(referenceProbe(), {});
+    runProbe(referenceProbe(), {QStringLiteral("fonts")});
 
-    std::vector<double> programMs, programMainMs, referenceMs, referenceMainMs;
+    std::vector<double> programMs, programMainMs, referenceMs, referenceMainMs, fontsMs,
+        fontsMainMs;
     for (int run = 0; run < kRuns; ++run) {
         const ProbeRun p = runProbe(programProbe(), {QStringLiteral("startup")});
         const ProbeRun r = runProbe(referenceProbe(), {});
-        if (!p.ok || !r.ok)
+        const ProbeRun f = runProbe(referenceProbe(), {QStringLiteral("fonts")});
+        if (!p.ok || !r.ok || !f.ok)
             return 1;
         programMs.push_back(p.wallMs);
         programMainMs.push_back(p.sinceMainMs);
         referenceMs.push_back(r.wallMs);
         referenceMainMs.push_back(r.sinceMainMs);
+        fontsMs.push_back(f.wallMs);
+        fontsMainMs.push_back(f.sinceMainMs);
     }
 
     const double ratio = median(programMs) / median(referenceMs);
@@ -39,5 +46,8 @@ int main(int argc, char* argv[]) {
                 median(referenceMainMs));
     std::printf("  ratio:     %7.2f (goal: at most 1.50) %s\n", ratio,
                 ratio <= 1.5 ? "met" : "MISSED");
+    std::printf("  for scale, the reference with a label in each of the main window's fonts:\n");
+    std::printf("             %7.1f ms (%7.1f ms of it from main() on), ratio %.2f\n",
+                median(fontsMs), median(fontsMainMs), median(fontsMs) / median(referenceMs));
     return 0;
 }
