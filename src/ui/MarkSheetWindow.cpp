@@ -6,6 +6,7 @@
 #include "ui/WindowDrag.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace deved {
@@ -30,9 +31,9 @@ FlatButton* MarkSheetWindow::makeCloseButton(const QRect& twips, const QColor& b
     return button;
 }
 
-void MarkSheetWindow::paintEvent(QPaintEvent*) {
+void MarkSheetWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawPixmap(QPoint(0, 0), plate_.pixmap(devicePixelRatioF()));
+    plate_.paint(painter, event->rect(), devicePixelRatioF());
 }
 
 void MarkSheetWindow::mousePressEvent(QMouseEvent* event) {

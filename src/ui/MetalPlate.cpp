@@ -22,10 +22,21 @@ int toChannel(float value) {
     return std::clamp(int(std::lround(value)), 0, 255);
 }
 
+// The grain's pixels are grey levels; its colour table gives them the faint cold tint of steel.
+QList<QRgb> steelTint() {
+    QList<QRgb> colours(256);
+    for (int level = 0; level < 256; ++level)
+        colours[level] = qRgb(toChannel(float(level - 4)), toChannel(float(level - 1)),
+                              toChannel(float(level + 3)));
+    return colours;
+}
+
 // Brushed metal: every pixel row is noise smeared along the row into long strokes, each row a
 // little lighter or darker than its neighbours, over a grey that darkens towards the bottom.
+// One byte a pixel: the grey level, tinted by the colour table.
 QImage brushedMetal(QSize deviceSize, qreal scale) {
-    QImage image(deviceSize, QImage::Format_RGB32);
+    QImage image(deviceSize, QImage::Format_Indexed8);
+    image.setColorTable(steelTint());
     QRandomGenerator random(kGrainSeed);
     const auto noise = [&random] { return float(random.generateDouble() * 2.0 - 1.0); };
 
@@ -48,14 +59,13 @@ QImage brushedMetal(QSize deviceSize, qreal scale) {
 
         const float down = float(y) / float(std::max(1, height - 1));
         const float rowBase = 184.0f - 38.0f * down + 9.0f * rowShade;
-        auto* pixel = reinterpret_cast<QRgb*>(image.scanLine(y));
+        uchar* pixel = image.scanLine(y);
         for (int x = 0; x < width; ++x) {
             const float stroke = windowSum * strokeGain;
             windowSum += samples[size_t(x + strokeLength)] - samples[size_t(x)];
             const float across = float(x) / float(std::max(1, width - 1));
             const float value = rowBase + 10.0f * stroke + 2.5f * noise() - 10.0f * across;
-            // A faint cold tint, as steel has.
-            pixel[x] = qRgb(toChannel(value - 4), toChannel(value - 1), toChannel(value + 3));
+            pixel[x] = uchar(toChannel(value));
         }
     }
     return image;
@@ -146,34 +156,33 @@ MetalPlate::MetalPlate(QSize size) : size_(size) {}
 
 void MetalPlate::addRecess(const QRect& rect) {
     recesses_.append(rect);
-    cache_ = QPixmap();
 }
 
-const QPixmap& MetalPlate::pixmap(qreal devicePixelRatio) {
-    if (cache_.isNull() || !qFuzzyCompare(cache_.devicePixelRatio(), devicePixelRatio))
-        cache_ = render(devicePixelRatio);
-    return cache_;
-}
-
-QPixmap MetalPlate::render(qreal devicePixelRatio) const {
-    const QSize deviceSize = (QSizeF(size_) * devicePixelRatio).toSize();
-    QImage image = brushedMetal(deviceSize, devicePixelRatio);
-    image.setDevicePixelRatio(devicePixelRatio);
-    {
-        QPainter painter(&image);
-        const QRectF plate(QPointF(0, 0), QSizeF(size_));
-        paintSheen(painter, plate);
-        paintPlateEdge(painter, plate);
-        for (const QRect& recess : recesses_)
+void MetalPlate::paint(QPainter& painter, const QRect& exposed, qreal devicePixelRatio) {
+    if (grain_.isNull() || !qFuzzyCompare(grain_.devicePixelRatio(), devicePixelRatio)) {
+        grain_ = brushedMetal((QSizeF(size_) * devicePixelRatio).toSize(), devicePixelRatio);
+        grain_.setDevicePixelRatio(devicePixelRatio);
+    }
+    // Everything is drawn in full and cut to the exposed part by the painter's clip; parts that
+    // lie wholly outside it are skipped.
+    const QRectF plate(QPointF(0, 0), QSizeF(size_));
+    painter.drawImage(QPointF(0, 0), grain_);
+    paintSheen(painter, plate);
+    paintPlateEdge(painter, plate);
+    for (const QRect& recess : recesses_) {
+        if (recess.adjusted(-1, -1, 1, 1).intersects(exposed))
             paintRecess(painter, QRectF(recess));
-        const qreal inset = 8;
-        const qreal radius = 4;
-        for (const QPointF corner : {QPointF(inset, inset), QPointF(plate.width() - inset, inset),
-                                     QPointF(inset, plate.height() - inset),
-                                     QPointF(plate.width() - inset, plate.height() - inset)})
+    }
+    const qreal inset = 8;
+    const qreal radius = 4;
+    for (const QPointF corner : {QPointF(inset, inset), QPointF(plate.width() - inset, inset),
+                                 QPointF(inset, plate.height() - inset),
+                                 QPointF(plate.width() - inset, plate.height() - inset)}) {
+        const qreal reach = radius + 3; // the countersink's shadow lies a little off the head
+        if (QRectF(corner - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach))
+                .intersects(exposed))
             paintScrew(painter, corner, radius);
     }
-    return QPixmap::fromImage(image);
 }
 
 } // namespace deved

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
-#include <QPixmap>
 #include <QRect>
 #include <QSize>
+
+class QPainter;
 
 namespace deved {
 
 // The background of a mark-sheet window: a plate of brushed metal with a bevelled edge, a screw
 // in each corner and dark recesses sunk into it where the window's columns and displays sit.
-// It is drawn with QPainter on first use and kept, so painting the window only copies it.
+// Only the grain of the metal, which is slow to make, is kept: one byte a pixel, made at the first
+// paint. The sheen, edge, recesses and screws are drawn over it at each paint.
 class MetalPlate {
 public:
     explicit MetalPlate(QSize size); // in device-independent pixels
@@ -17,15 +20,14 @@ public:
     // A dark recess whose floor is `rect` (device-independent pixels); its lip lies around it.
     void addRecess(const QRect& rect);
 
-    // The plate for a screen of the given pixel ratio.
-    const QPixmap& pixmap(qreal devicePixelRatio);
+    // Paints the plate with its top left corner at the painter's origin, on a device of the given
+    // pixel ratio; only what lies in `exposed` (device-independent pixels) needs painting.
+    void paint(QPainter& painter, const QRect& exposed, qreal devicePixelRatio);
 
 private:
-    QPixmap render(qreal devicePixelRatio) const;
-
     QSize size_;
     QList<QRect> recesses_;
-    QPixmap cache_;
+    QImage grain_; // the brushed metal without its sheen: grey levels and a tinting colour table
 };
 
 } // namespace deved
