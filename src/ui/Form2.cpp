@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -377,13 +378,9 @@ void Form2::mousePressEvent(QMouseEvent* event) {
     MueveVentana(this, event->globalPosition().toPoint());
 }
 
-void Form2::paintEvent(QPaintEvent*) {
-    const qreal ratio = devicePixelRatioF();
-    if (background_.isNull() || background_.deviceIndependentSize() != QSizeF(size()) ||
-        background_.devicePixelRatio() != ratio)
-        background_ = SaveWindowArt::render(size(), ratio);
+void Form2::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, background_);
+    background_.paint(painter, size(), devicePixelRatioF(), event->rect());
 }
 
 } // namespace deved

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "ui/SaveWindowArt.h"
 #include "ui/SaveWindowCopies.h"
 
 #include <QMessageBox>
-#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -104,7 +104,7 @@ private:
     QLabel* label2_ = nullptr;
     SaveWindowVerticalLabel* label3_ = nullptr;
     SaveWindowVerticalLabel* label4_ = nullptr;
-    QPixmap background_; // the drawn background picture, made at the first paint
+    SaveWindowArt background_;
 };
 
 } // namespace deved

@@ -21,9 +21,21 @@ void paintBoard(QPainter& painter, const QRectF& area) {
     shade.setColorAt(0.55, palette::grey40);
     shade.setColorAt(1.0, palette::grey40.darker(150));
     painter.fillRect(area, shade);
+}
 
-    // Fine diagonal pinstripes give the board a brushed feel.
-    artwork::paintDiagonalStripes(painter, area.toAlignedRect(), QColor(255, 255, 255, 10), 6);
+// Fine diagonal pinstripes give the board a brushed feel: a picture of one bit a device pixel
+// that is set where the stripes lie and shows them in their faint colour.
+QImage boardStripes(QSize size, qreal devicePixelRatio) {
+    QImage stripes((QSizeF(size) * devicePixelRatio).toSize(), QImage::Format_MonoLSB);
+    stripes.setDevicePixelRatio(devicePixelRatio);
+    stripes.setColorTable({qRgba(0, 0, 0, 0), qRgba(255, 255, 255, 255)});
+    stripes.fill(0);
+    {
+        QPainter painter(&stripes);
+        artwork::paintDiagonalStripes(painter, QRect(QPoint(0, 0), size), Qt::white, 6);
+    }
+    stripes.setColorTable({qRgba(0, 0, 0, 0), qRgba(255, 255, 255, 10)});
+    return stripes;
 }
 
 void paintTitleBand(QPainter& painter, const QRectF& area) {
@@ -88,34 +100,48 @@ void paintFrame(QPainter& painter, const QRectF& area) {
 
 } // namespace
 
-QPixmap SaveWindowArt::render(QSize size, qreal devicePixelRatio) {
-    QPixmap picture(size * devicePixelRatio);
-    picture.setDevicePixelRatio(devicePixelRatio);
-    picture.fill(palette::grey40);
+void SaveWindowArt::paint(QPainter& painter, QSize size, qreal devicePixelRatio,
+                          const QRect& exposed) {
+    if (stripes_.isNull() || stripes_.deviceIndependentSize() != QSizeF(size) ||
+        stripes_.devicePixelRatio() != devicePixelRatio)
+        stripes_ = boardStripes(size, devicePixelRatio);
 
-    QPainter painter(&picture);
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRectF area(QPointF(0, 0), QSizeF(size));
 
     paintBoard(painter, area);
+    painter.drawImage(QPointF(0, 0), stripes_);
     paintTitleBand(painter, area);
-
+    // The pictures in the free column are drawn only where they meet the exposed part.
     const qreal column = px(kFreeColumnLeft);
     const qreal columnWidth = area.width() - column;
     const qreal middle = column + columnWidth / 2;
-    using artwork::paintLotteryBall;
-    using artwork::Shadow;
-    paintLotteryBall(painter, QPointF(middle - 12, px(2380)), 15, palette::orange,
-                     QStringLiteral("6"), Shadow::Soft);
-    paintLotteryBall(painter, QPointF(middle + 18, px(2760)), 13, QColor(40, 160, 60),
-                     QStringLiteral("43"), Shadow::Soft);
-    paintLotteryBall(painter, QPointF(middle - 8, px(3180)), 11, QColor(230, 190, 20),
-                     QStringLiteral("17"), Shadow::Soft);
-    paintMarkSheet(painter, QRectF(column + 10, px(4200), columnWidth - 24, px(1380)));
+    struct Ball {
+        QPointF centre;
+        qreal radius;
+        QColor colour;
+        QString number;
+    };
+    const Ball balls[] = {
+        {QPointF(middle - 12, px(2380)), 15, palette::orange, QStringLiteral("6")},
+        {QPointF(middle + 18, px(2760)), 13, QColor(40, 160, 60), QStringLiteral("43")},
+        {QPointF(middle - 8, px(3180)), 11, QColor(230, 190, 20), QStringLiteral("17")},
+    };
+    for (const Ball& ball : balls) {
+        const qreal reach = ball.radius * 1.2 + 1; // with its shadow, which lies below right
+        if (QRectF(ball.centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach))
+                .intersects(exposed))
+            artwork::paintLotteryBall(painter, ball.centre, ball.radius, ball.colour, ball.number,
+                                      artwork::Shadow::Soft);
+    }
+    const QRectF sheet(column + 10, px(4200), columnWidth - 24, px(1380));
+    if (sheet.adjusted(-5, -5, 5, 5).intersects(exposed))
+        paintMarkSheet(painter, sheet);
 
     paintFrame(painter, area);
-    return picture;
+    painter.restore();
 }
 
 } // namespace deved

@@ -1,4 +1,5 @@
 #include "ui/MetalPlate.h"
+#include "ui/SaveWindowArt.h"
 
 #include <QImage>
 #include <QPainter>
@@ -45,8 +46,8 @@ int largestChannelDifference(QRgb a, QRgb b) {
 // it (a lip, a shadow, an outline) lies in the exposed part.
 // Qt steps gradients in fixed point from where each run of pixels starts, so a run cut short by
 // the clip may pick a neighbouring entry of the gradient's colour table: one level off where
-// gradients are gentle, more where one goes from clear to solid over a short way. More than
-// three levels means a part went missing.
+// gradients are gentle, up to three where one goes from clear to solid over a short way (the
+// save window's title rule at twice the pixels). More than that means a part went missing.
 void verifyTilesMatchWhole(const Background& paint, QSize size, qreal ratio) {
     const QImage whole = paintBackground(paint, size, ratio, QRect(QPoint(0, 0), size));
     constexpr int kTile = 6;
@@ -83,6 +84,8 @@ class TestDrawnBackgrounds : public QObject {
 private slots:
     void metalPlatePaintsExposedPartsAsTheWhole_data() { addPixelRatios(); }
     void metalPlatePaintsExposedPartsAsTheWhole();
+    void saveWindowArtPaintsExposedPartsAsTheWhole_data() { addPixelRatios(); }
+    void saveWindowArtPaintsExposedPartsAsTheWhole();
 };
 
 void TestDrawnBackgrounds::metalPlatePaintsExposedPartsAsTheWhole() {
@@ -95,6 +98,15 @@ void TestDrawnBackgrounds::metalPlatePaintsExposedPartsAsTheWhole() {
     plate.addRecess(QRect(120, 30, 48, 40));
     verifyTilesMatchWhole(
         [&](QPainter& painter, const QRect& exposed) { plate.paint(painter, exposed, ratio); },
+        size, ratio);
+}
+
+void TestDrawnBackgrounds::saveWindowArtPaintsExposedPartsAsTheWhole() {
+    QFETCH(qreal, ratio);
+    const QSize size(368, 390); // the save window's
+    SaveWindowArt art;
+    verifyTilesMatchWhole(
+        [&](QPainter& painter, const QRect& exposed) { art.paint(painter, size, ratio, exposed); },
         size, ratio);
 }
 
