@@ -6,9 +6,11 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace deved {
@@ -33,10 +35,30 @@ QList<QRgb> steelTint() {
 
 // Brushed metal: every pixel row is noise smeared along the row into long strokes, each row a
 // little lighter or darker than its neighbours, over a grey that darkens towards the bottom.
-// One byte a pixel: the grey level, tinted by the colour table.
-QImage brushedMetal(QSize deviceSize, qreal scale) {
-    QImage image(deviceSize, QImage::Format_Indexed8);
-    image.setColorTable(steelTint());
+// One byte a pixel: the grey level, tinted by the colour table. The grain is made for the whole
+// plate, so that it is the same wherever it shows, but kept only for `kept`, in pieces.
+std::vector<GrainPiece> brushedMetal(QSize deviceSize, qreal scale, const QRegion& kept) {
+    // The region's rectangles run in rows; those that continue one another down the plate
+    // (the gaps between recesses) are joined, so that there are fewer pieces to draw.
+    std::vector<QRect> rects;
+    for (const QRect& rect : kept) {
+        const auto above = std::find_if(rects.begin(), rects.end(), [&rect](const QRect& piece) {
+            return piece.left() == rect.left() && piece.width() == rect.width() &&
+                   piece.bottom() + 1 == rect.top();
+        });
+        if (above != rects.end())
+            above->setBottom(rect.bottom());
+        else
+            rects.push_back(rect);
+    }
+    std::vector<GrainPiece> pieces;
+    const QList<QRgb> tint = steelTint();
+    for (const QRect& rect : rects) {
+        QImage levels(rect.size(), QImage::Format_Indexed8);
+        levels.setColorTable(tint);
+        levels.setDevicePixelRatio(scale);
+        pieces.push_back({rect, levels});
+    }
     QRandomGenerator random(kGrainSeed);
     const auto noise = [&random] { return float(random.generateDouble() * 2.0 - 1.0); };
 
@@ -47,6 +69,7 @@ QImage brushedMetal(QSize deviceSize, qreal scale) {
     const float strokeGain = std::sqrt(float(strokeLength)) / float(strokeLength);
 
     std::vector<float> samples(size_t(width + strokeLength));
+    std::vector<uchar> row(static_cast<size_t>(width));
     float rowShade = 0.0f;
     for (int y = 0; y < height; ++y) {
         for (float& sample : samples)
@@ -59,16 +82,20 @@ QImage brushedMetal(QSize deviceSize, qreal scale) {
 
         const float down = float(y) / float(std::max(1, height - 1));
         const float rowBase = 184.0f - 38.0f * down + 9.0f * rowShade;
-        uchar* pixel = image.scanLine(y);
         for (int x = 0; x < width; ++x) {
             const float stroke = windowSum * strokeGain;
             windowSum += samples[size_t(x + strokeLength)] - samples[size_t(x)];
             const float across = float(x) / float(std::max(1, width - 1));
             const float value = rowBase + 10.0f * stroke + 2.5f * noise() - 10.0f * across;
-            pixel[x] = uchar(toChannel(value));
+            row[size_t(x)] = uchar(toChannel(value));
+        }
+        for (GrainPiece& piece : pieces) {
+            if (y >= piece.rect.top() && y <= piece.rect.bottom())
+                std::memcpy(piece.levels.scanLine(y - piece.rect.top()),
+                            row.data() + piece.rect.left(), size_t(piece.rect.width()));
         }
     }
-    return image;
+    return pieces;
 }
 
 // Broad soft reflections running diagonally across the plate.
@@ -156,17 +183,34 @@ MetalPlate::MetalPlate(QSize size) : size_(size) {}
 
 void MetalPlate::addRecess(const QRect& rect) {
     recesses_.append(rect);
+    grain_.clear();
 }
 
 void MetalPlate::paint(QPainter& painter, const QRect& exposed, qreal devicePixelRatio) {
-    if (grain_.isNull() || !qFuzzyCompare(grain_.devicePixelRatio(), devicePixelRatio)) {
-        grain_ = brushedMetal((QSizeF(size_) * devicePixelRatio).toSize(), devicePixelRatio);
-        grain_.setDevicePixelRatio(devicePixelRatio);
+    if (grain_.empty() || !qFuzzyCompare(grainScale_, devicePixelRatio)) {
+        // The recesses' floors are filled over the grain, so it is kept only around them; a
+        // device pixel that a floor covers only in part keeps its grain.
+        const QSize deviceSize = (QSizeF(size_) * devicePixelRatio).toSize();
+        QRegion kept(QRect(QPoint(0, 0), deviceSize));
+        for (const QRect& recess : recesses_) {
+            const QRectF floor(QPointF(recess.topLeft()) * devicePixelRatio,
+                               QSizeF(recess.size()) * devicePixelRatio);
+            kept -= QRect(
+                QPoint(int(std::ceil(floor.left())), int(std::ceil(floor.top()))),
+                QPoint(int(std::floor(floor.right())) - 1, int(std::floor(floor.bottom())) - 1));
+        }
+        grain_ = brushedMetal(deviceSize, devicePixelRatio, kept);
+        grainScale_ = devicePixelRatio;
     }
     // Everything is drawn in full and cut to the exposed part by the painter's clip; parts that
     // lie wholly outside it are skipped.
     const QRectF plate(QPointF(0, 0), QSizeF(size_));
-    painter.drawImage(QPointF(0, 0), grain_);
+    const QRectF exposedDevice(QPointF(exposed.topLeft()) * devicePixelRatio,
+                               QSizeF(exposed.size()) * devicePixelRatio);
+    for (const GrainPiece& piece : grain_) {
+        if (exposedDevice.intersects(piece.rect))
+            painter.drawImage(QPointF(piece.rect.topLeft()) / devicePixelRatio, piece.levels);
+    }
     paintSheen(painter, plate);
     paintPlateEdge(painter, plate);
     for (const QRect& recess : recesses_) {

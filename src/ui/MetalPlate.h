@@ -5,14 +5,23 @@
 #include <QRect>
 #include <QSize>
 
+#include <vector>
+
 class QPainter;
 
 namespace deved {
 
+// A piece of a plate's grain: the levels of a rectangle of device pixels.
+struct GrainPiece {
+    QRect rect;
+    QImage levels;
+};
+
 // The background of a mark-sheet window: a plate of brushed metal with a bevelled edge, a screw
 // in each corner and dark recesses sunk into it where the window's columns and displays sit.
 // Only the grain of the metal, which is slow to make, is kept: one byte a pixel, made at the first
-// paint. The sheen, edge, recesses and screws are drawn over it at each paint.
+// paint, and only where the recesses' floors do not cover it. The sheen, edge, recesses and screws
+// are drawn over it at each paint.
 class MetalPlate {
 public:
     explicit MetalPlate(QSize size); // in device-independent pixels
@@ -27,7 +36,9 @@ public:
 private:
     QSize size_;
     QList<QRect> recesses_;
-    QImage grain_; // the brushed metal without its sheen: grey levels and a tinting colour table
+    // The brushed metal without its sheen, in pieces: grey levels and a tinting colour table.
+    std::vector<GrainPiece> grain_;
+    qreal grainScale_ = 0; // the pixel ratio it was made for
 };
 
 } // namespace deved

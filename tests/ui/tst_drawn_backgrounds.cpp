@@ -16,10 +16,11 @@ namespace {
 // painter cut to `exposed` as a window's paint event is.
 using Background = std::function<void(QPainter&, const QRect& exposed)>;
 
-QImage paintBackground(const Background& paint, QSize size, qreal ratio, const QRect& exposed) {
+QImage paintBackground(const Background& paint, QSize size, qreal ratio, const QRect& exposed,
+                       const QColor& under = Qt::magenta) {
     QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::magenta); // left showing wherever the background paints nothing
+    image.fill(under); // shows wherever the background leaves a pixel unpainted
     QPainter painter(&image);
     if (exposed != QRect(QPoint(0, 0), size))
         painter.setClipRect(exposed);
@@ -50,6 +51,8 @@ int largestChannelDifference(QRgb a, QRgb b) {
 // save window's title rule at twice the pixels). More than that means a part went missing.
 void verifyTilesMatchWhole(const Background& paint, QSize size, qreal ratio) {
     const QImage whole = paintBackground(paint, size, ratio, QRect(QPoint(0, 0), size));
+    // Every pixel is painted over in full: the whole comes out the same over another colour.
+    QCOMPARE(paintBackground(paint, size, ratio, QRect(QPoint(0, 0), size), Qt::green), whole);
     constexpr int kTile = 6;
     for (int top = 0; top < size.height(); top += kTile) {
         for (int left = 0; left < size.width(); left += kTile) {
@@ -90,12 +93,13 @@ private slots:
 
 void TestDrawnBackgrounds::metalPlatePaintsExposedPartsAsTheWhole() {
     QFETCH(qreal, ratio);
-    // Recesses in the open, beside a screw and against the plate's edge.
+    // Recesses in the open, beside a screw and against the plate's edge; on odd pixels, which
+    // fall across device pixels at 1.5 times the pixels.
     const QSize size(170, 120);
     MetalPlate plate(size);
     plate.addRecess(QRect(30, 20, 60, 70)); // its left lip alone in a column of tiles
-    plate.addRecess(QRect(14, 100, 40, 12));
-    plate.addRecess(QRect(120, 30, 48, 40));
+    plate.addRecess(QRect(15, 101, 39, 11));
+    plate.addRecess(QRect(121, 31, 47, 39));
     verifyTilesMatchWhole(
         [&](QPainter& painter, const QRect& exposed) { plate.paint(painter, exposed, ratio); },
         size, ratio);
