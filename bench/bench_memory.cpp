@@ -1,8 +1,9 @@
 // Peak resident memory once every window has been opened (main window, save window, both
 // mark-sheet views, celebration), for the program (bench_program_probe all-windows), against
 // the smallest Qt Widgets program with one painted window (minimal_window). Medians of runs in
-// turns. Goal: at most 1.5 times the reference. Also shown, for scale: the reference with a label
-// in each of the main window's fonts. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM
+// turns. Goal: at most 1.5 times the reference. Also shown: the reference with a label in each of
+// the main window's fonts, for scale, and what each other window adds to the main window when it
+// is the only one opened. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM
 // says otherwise.
 
 #include "bench_support.h"
@@ -39,5 +40,18 @@ int main(int argc, char* argv[]) {
                 median(fontsKb), median(fontsKb) / median(referenceKb));
     std::printf("  ratio:                        %8.2f (goal: at most 1.50) %s\n", ratio,
                 ratio <= 1.5 ? "met" : "MISSED");
+
+    std::printf("added to the main window by one other window opened alone, median of %d runs\n",
+                kRuns);
+    for (const char* window : kProbeWindows) {
+        std::vector<double> windowKb;
+        for (int run = 0; run < kRuns; ++run) {
+            const ProbeRun alone = runProbe(programProbe(), {QString::fromLatin1(window)});
+            if (!alone.ok)
+                return 1;
+            windowKb.push_back(double(alone.peakKb));
+        }
+        std::printf("  %-12s %8.0f kB\n", window, median(windowKb) - median(mainOnlyKb));
+    }
     return 0;
 }

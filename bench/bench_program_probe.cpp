@@ -4,7 +4,9 @@
 //
 //   bench_program_probe startup      reports when the main window has been painted, then ends;
 //   bench_program_probe all-windows  also opens the save window, both mark-sheet views and the
-//                                    celebration, lets them paint, then reports and ends.
+//                                    celebration, lets them paint, then reports and ends;
+//   bench_program_probe WINDOW...    the same with only the windows named: ticket (the ticket
+//                                    view), draw (the draw view), save, celebration.
 
 #include "bench_support.h"
 
@@ -21,6 +23,10 @@
 #include <QTranslator>
 
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -37,18 +43,31 @@ void clickMenuEntry(deved::Form1& window, int index) {
     }
 }
 
-// Opens every other window the way the program does: the menu entries of both views and of
-// the save window, and a line with six hits for the celebration.
-bool openEveryWindow(deved::Form1& window) {
+// Opens one of deved::bench::kProbeWindows the way the program does: the menu entries of both views
+// and of the save window, and a line with six hits for the celebration.
+bool openWindow(deved::Form1& window, std::string_view name) {
     constexpr int kTicketView = 3;
     constexpr int kDrawView = 4;
     constexpr int kSaveWindow = 5;
-    for (const int entry : {kTicketView, kDrawView, kSaveWindow})
-        clickMenuEntry(window, entry);
-    window.Label3(1)->setText(QStringLiteral("6"));
-    for (int tick = 0; tick < 3 && !window.omedetou(); ++tick)
-        window.Timer6_Timer();
-    return window.form3() && window.form4() && window.form2()->isVisible() && window.omedetou();
+    if (name == "ticket") {
+        clickMenuEntry(window, kTicketView);
+        return window.form3();
+    }
+    if (name == "draw") {
+        clickMenuEntry(window, kDrawView);
+        return window.form4();
+    }
+    if (name == "save") {
+        clickMenuEntry(window, kSaveWindow);
+        return window.form2()->isVisible();
+    }
+    if (name == "celebration") {
+        window.Label3(1)->setText(QStringLiteral("6"));
+        for (int tick = 0; tick < 3 && !window.omedetou(); ++tick)
+            window.Timer6_Timer();
+        return window.omedetou();
+    }
+    return false;
 }
 
 } // namespace
@@ -56,7 +75,14 @@ bool openEveryWindow(deved::Form1& window) {
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceMain;
     sinceMain.start();
-    const bool allWindows = argc > 1 && std::strcmp(argv[1], "all-windows") == 0;
+    std::vector<std::string_view> windows;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "all-windows") == 0)
+            windows.insert(windows.end(), std::begin(deved::bench::kProbeWindows),
+                           std::end(deved::bench::kProbeWindows));
+        else if (std::strcmp(argv[i], "startup") != 0)
+            windows.emplace_back(argv[i]);
+    }
 
     // Starts as src/app/main.cpp does.
     QApplication app(argc, argv);
@@ -67,15 +93,17 @@ int main(int argc, char* argv[]) {
     deved::Form1 window{deved::ProfileStore(profiles.path())};
 
     deved::bench::whenPainted(&window, [&] {
-        if (!allWindows) {
+        if (windows.empty()) {
             deved::bench::printProbeReport(sinceMain);
             QCoreApplication::quit();
             return;
         }
-        if (!openEveryWindow(window)) {
-            std::fprintf(stderr, "not every window opened\n");
-            QCoreApplication::exit(1);
-            return;
+        for (const std::string_view name : windows) {
+            if (!openWindow(window, name)) {
+                std::fprintf(stderr, "window %s did not open\n", std::string(name).c_str());
+                QCoreApplication::exit(1);
+                return;
+            }
         }
         // Time for every window to paint and for the celebration to run a few frames.
         QTimer::singleShot(1000, [&] {

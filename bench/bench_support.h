@@ -123,6 +123,10 @@ inline ProbeRun runProbe(const QString& program, const QStringList& arguments) {
     return run;
 }
 
+// The windows besides the main one that bench_program_probe opens when named on its command
+// line, in the order in which "all-windows" opens them.
+inline constexpr const char* kProbeWindows[] = {"ticket", "draw", "save", "celebration"};
+
 // The two probes, built beside the drivers: the program under test and the reference.
 inline QString programProbe() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/bench_program_probe");
