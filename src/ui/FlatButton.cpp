@@ -1,5 +1,6 @@
 #include "ui/FlatButton.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -8,12 +9,27 @@ namespace deved {
 FlatButton::FlatButton(const QString& caption, const QColor& background, QWidget* parent)
     : QPushButton(caption, parent), background_(background) {
     setAttribute(Qt::WA_NoSystemBackground);
+    updateOpaque();
+}
+
+void FlatButton::updateOpaque() {
+    // The face is filled edge to edge: what lies beneath is never painted for the button.
+    setAttribute(Qt::WA_OpaquePaintEvent, background_.alpha() == 255);
+}
+
+bool FlatButton::event(QEvent* event) {
+    const bool handled = QPushButton::event(event);
+    // Styles that draw button frames of their own clear the opaque flag when they polish.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        updateOpaque();
+    return handled;
 }
 
 void FlatButton::setBackgroundColor(const QColor& color) {
     if (color == background_)
         return;
     background_ = color;
+    updateOpaque();
     update();
 }
 

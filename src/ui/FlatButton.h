@@ -19,9 +19,12 @@ public:
     QColor textColor() const { return text_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateOpaque();
+
     QColor background_;
     QColor text_ = Qt::black;
 };

@@ -7,6 +7,10 @@ namespace deved {
 
 // A straight line between two points given in twips, drawn in a settable colour: the ticket
 // frame, tick lines and connectors. It takes no mouse input.
+//
+// A level or upright line of odd width fills its rectangle exactly, so at one device pixel per
+// pixel it paints as an opaque rectangle: nothing beneath it is repainted when its colour
+// changes.
 class LineShape : public QWidget {
     Q_OBJECT
 public:
@@ -17,12 +21,17 @@ public:
     void setColor(const QColor& color);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool paintsWholeRect() const;
+    void updateOpaque();
+
     QPoint from_; // in this widget's coordinates
     QPoint to_;
     int width_;
+    bool fillsRect_; // the stroke covers exactly this widget's rectangle
     QColor color_;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/ShapeBox.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace deved {
@@ -8,12 +9,19 @@ ShapeBox::ShapeBox(QWidget* parent, const QColor& fill, bool filled)
     : QWidget(parent), fill_(fill), filled_(filled) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
+    updateOpaque();
+}
+
+void ShapeBox::updateOpaque() {
+    // A filled box covers all its pixels: what lies beneath it is never painted for it.
+    setAttribute(Qt::WA_OpaquePaintEvent, filled_ && fill_.alpha() == 255);
 }
 
 void ShapeBox::setFillColor(const QColor& color) {
     if (color == fill_)
         return;
     fill_ = color;
+    updateOpaque();
     update();
 }
 
@@ -21,6 +29,7 @@ void ShapeBox::setFilled(bool filled) {
     if (filled == filled_)
         return;
     filled_ = filled;
+    updateOpaque();
     update();
 }
 
@@ -30,10 +39,12 @@ void ShapeBox::setBorder(const QColor& color, int width) {
     update();
 }
 
-void ShapeBox::paintEvent(QPaintEvent*) {
+void ShapeBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (filled_)
-        painter.fillRect(rect(), fill_);
+    if (filled_) {
+        for (const QRect& r : event->region())
+            painter.fillRect(r, fill_);
+    }
     if (borderWidth_ > 0) {
         const int w = borderWidth_;
         const QRect r = rect();

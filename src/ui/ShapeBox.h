@@ -26,6 +26,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateOpaque();
+
     QColor fill_;
     QColor border_ = Qt::black;
     int borderWidth_ = 0;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTimer>
 
 using namespace deved;
@@ -31,6 +32,8 @@ private slots:
     void oneCheck();
     void highlightCycle();
     void fiveHitsBlinkTheBackground();
+    void highlightStepsLeaveTheScreenAsAPlainWindowPaintsIt_data();
+    void highlightStepsLeaveTheScreenAsAPlainWindowPaintsIt();
     void newRunRestoresTheDesignColours();
 
 private:
@@ -244,6 +247,55 @@ void TestVerificationRun::fiveHitsBlinkTheBackground() {
         w().Timer6_Timer();
         QCOMPARE(w().Shape3()->fillColor(), colour);
     }
+}
+
+void TestVerificationRun::highlightStepsLeaveTheScreenAsAPlainWindowPaintsIt_data() {
+    QTest::addColumn<QStringList>("counts");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("3 and 4 hits, lit") << QStringList{"3", "4", "0", "0", "0"} << 1;
+    QTest::newRow("3 and 4 hits, dimmed") << QStringList{"3", "4", "0", "0", "0"} << 3;
+    QTest::newRow("3, 4 and 5 hits, lit") << QStringList{"3", "4", "5", "0", "0"} << 4;
+    QTest::newRow("3, 4 and 5 hits, dimmed") << QStringList{"3", "4", "5", "0", "0"} << 5;
+}
+
+void TestVerificationRun::highlightStepsLeaveTheScreenAsAPlainWindowPaintsIt() {
+    // The highlight steps repaint only what they change, over pictures of what lies beneath;
+    // the screen must show what a window that never blinked shows in the same colours.
+    QFETCH(QStringList, counts);
+    QFETCH(int, ticks);
+    MainWindowFixture plainFixture;
+    Form1& plain = plainFixture.w();
+    for (int field = 1; field <= 30; ++field)
+        plain.numeros(field)->setText(w().numeros(field)->text());
+    for (int k = 1; k <= 7; ++k)
+        plain.happio(k)->setText(w().happio(k)->text());
+    for (Form1* window : {&w(), &plain}) {
+        for (int line = 1; line <= 5; ++line)
+            window->Label3(line)->setText(counts[line - 1]);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->Timer6()->stop();
+        window->setFocus(); // no caret and no focus frame in either window
+    }
+    for (int tick = 0; tick < ticks; ++tick) {
+        w().Timer6_Timer();
+        QCoreApplication::processEvents(); // the repaint
+    }
+    for (int line = 1; line <= 5; ++line) {
+        setTextColor(plain.Label3(line), textColor(w().Label3(line)));
+        setTextColor(plain.Label8(line), textColor(w().Label8(line)));
+        plain.Line2(line)->setColor(w().Line2(line)->color());
+        plain.Line4(line)->setColor(w().Line4(line)->color());
+        plain.Line1(line)->setColor(w().Line1(line)->color());
+    }
+    plain.Shape3()->setFillColor(w().Shape3()->fillColor());
+
+    const QImage onScreen = w().screen()->grabWindow(w().winId()).toImage();
+    if (onScreen.isNull())
+        QSKIP("this platform cannot read the window back");
+    const QImage expected = plain.grab().toImage().convertToFormat(onScreen.format());
+    QCOMPARE(onScreen.size(), expected.size());
+    QVERIFY(onScreen == expected);
 }
 
 void TestVerificationRun::newRunRestoresTheDesignColours() {
