@@ -674,7 +674,25 @@ void Form1::Resalta(int phase) {
     }
 }
 
+void Form1::backWithPicture(QLabel* label) {
+    const qreal ratio = devicePixelRatioF();
+    const QBrush brush = label->palette().brush(QPalette::Window);
+    if (label->autoFillBackground() && brush.style() == Qt::TexturePattern &&
+        brush.texture().devicePixelRatio() == ratio &&
+        brush.texture().size() == label->size() * ratio)
+        return;
+    QImage under(label->size() * ratio, QImage::Format_RGB32);
+    under.setDevicePixelRatio(ratio);
+    render(&under, QPoint(), QRegion(label->geometry()), QWidget::DrawWindowBackground);
+    QPalette pal = label->palette();
+    pal.setBrush(QPalette::Window, QPixmap::fromImage(under));
+    label->setPalette(pal);
+    label->setAutoFillBackground(true);
+}
+
 void Form1::setHighlightColors(int line, const QColor& color) {
+    backWithPicture(label3_[line]);
+    backWithPicture(label8_[line]);
     setTextColor(label3_[line], color);
     setTextColor(label8_[line], color);
     line4_[line]->setColor(color);

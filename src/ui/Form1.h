@@ -127,6 +127,7 @@ private:
     void setUpTabOrder();
     void setMenuEntryLit(int index, bool lit);
     void setHighlightColors(int line, const QColor& color);
+    void backWithPicture(QLabel* label);
     void restoreDesignColors();
     void Form_Load();
 
