@@ -34,6 +34,8 @@ void FlatButton::setBackgroundColor(const QColor& color) {
 }
 
 void FlatButton::setTextColor(const QColor& color) {
+    if (color == text_)
+        return;
     text_ = color;
     update();
 }

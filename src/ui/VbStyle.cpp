@@ -20,6 +20,15 @@ QString familyFor(Face face) {
     return {};
 }
 
+// Whether every text role of every colour group already has `color`.
+bool hasTextColor(const QPalette& pal, const QColor& color) {
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            if (pal.color(group, role) != color)
+                return false;
+    return true;
+}
+
 } // namespace
 
 QFont designFont(Face face, double points, FontStyle style) {
@@ -36,6 +45,9 @@ QFont designFont(Face face, double points, FontStyle style) {
 
 void setTextColor(QWidget* widget, const QColor& color) {
     QPalette pal = widget->palette();
+    // Setting the colour a widget already has builds no palette and repaints nothing.
+    if (hasTextColor(pal, color))
+        return;
     pal.setColor(QPalette::WindowText, color);
     pal.setColor(QPalette::ButtonText, color);
     pal.setColor(QPalette::Text, color);

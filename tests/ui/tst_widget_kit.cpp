@@ -1,20 +1,32 @@
+#include "ui/FlatButton.h"
 #include "ui/LineShape.h"
+#include "ui/ShapeBox.h"
 #include "ui/Twips.h"
+#include "ui/VbStyle.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTest>
+
+#include <functional>
 
 using namespace deved;
 
 // The shapes of the widget kit: a line paints exactly the pixels of a square-capped pen stroke
-// cut to the rectangle lines have always had, and says when it covers that rectangle.
+// cut to the rectangle lines have always had, and says when it covers that rectangle; a colour
+// set to the value it already has repaints nothing.
 class TestWidgetKit : public QObject {
     Q_OBJECT
 private slots:
     void linePaintsItsStroke_data();
     void linePaintsItsStroke();
+    void sameColourRepaintsNothing_data();
+    void sameColourRepaintsNothing();
 };
+
+using ColourSetter = std::function<void(QWidget*, const QColor&)>;
+Q_DECLARE_METATYPE(ColourSetter)
 
 void TestWidgetKit::linePaintsItsStroke_data() {
     QTest::addColumn<QPoint>("from"); // in pixels
@@ -56,6 +68,56 @@ void TestWidgetKit::linePaintsItsStroke() {
         painter.drawLine(from, to);
     }
     QCOMPARE(canvas.grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+}
+
+void TestWidgetKit::sameColourRepaintsNothing_data() {
+    QTest::addColumn<ColourSetter>("setColour");
+    QTest::newRow("label text") << ColourSetter([](QWidget* parent, const QColor& colour) {
+        setTextColor(parent->findChild<QLabel*>(), colour);
+    });
+    QTest::newRow("button text") << ColourSetter([](QWidget* parent, const QColor& colour) {
+        parent->findChild<FlatButton*>()->setTextColor(colour);
+    });
+    QTest::newRow("button face") << ColourSetter([](QWidget* parent, const QColor& colour) {
+        parent->findChild<FlatButton*>()->setBackgroundColor(colour);
+    });
+    QTest::newRow("line") << ColourSetter([](QWidget* parent, const QColor& colour) {
+        parent->findChild<LineShape*>()->setColor(colour);
+    });
+    QTest::newRow("box") << ColourSetter([](QWidget* parent, const QColor& colour) {
+        parent->findChild<ShapeBox*>()->setFillColor(colour);
+    });
+}
+
+void TestWidgetKit::sameColourRepaintsNothing() {
+    QFETCH(ColourSetter, setColour);
+    QWidget window;
+    window.resize(120, 120);
+    new FlatButton(QStringLiteral("Busc"), Qt::gray, &window);
+    (new QLabel(QStringLiteral("4"), &window))->move(0, 90);
+    new LineShape(&window, {150, 1500}, {1500, 1500}, 3, Qt::red);
+    (new ShapeBox(&window, Qt::red))->setGeometry(60, 60, 20, 20);
+    setColour(&window, Qt::yellow);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(20); // the first paint
+
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    for (QWidget* child : window.findChildren<QWidget*>())
+        child->installEventFilter(&counter);
+    window.installEventFilter(&counter);
+    setColour(&window, Qt::yellow);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+    setColour(&window, Qt::green); // and a real change does repaint
+    QCoreApplication::processEvents();
+    QVERIFY(counter.paints > 0);
 }
 
 QTEST_MAIN(TestWidgetKit)
