@@ -23,10 +23,8 @@ namespace {
 // About sixty frames a second; each frame runs ten passes of the star field.
 constexpr int kFrameIntervalMs = 16;
 constexpr int kPassesPerFrame = 10;
-// How many of a repaint's rectangles one copy of the star picture covers, and how large a band
-// of it is copied at once; see paintEvent.
+// How many of a repaint's rectangles one copy of the star image covers; see paintEvent.
 constexpr int kRectanglesPerCopy = 48;
-constexpr int kCopyBufferBytes = 16 * 1024;
 } // namespace
 
 Omedetou::Omedetou(QWidget* parent) : Omedetou(parent, clockSeededRandom()) {}
@@ -81,26 +79,41 @@ void Omedetou::animateFrame() {
         return;
     // While the window is hidden the stars go on moving but paint nothing: the next showing
     // starts from black.
-    if (isVisible() && (image_.isNull() || imageScale_ != devicePixelRatio()))
+    if (isVisible() && (image_.isNull() || image_.devicePixelRatio() != devicePixelRatio()))
         clearImage(); // shown again, or moved to a screen of another pixel density
+    imagePixels_ = image_.isNull() ? nullptr : image_.bits();
+    imageStride_ = image_.bytesPerLine();
     for (int i = 0; i < kPassesPerFrame; ++i)
         stars_.pass(*this);
     updateChangedPixels();
 }
 
 void Omedetou::updateChangedPixels() {
-    if (image_.isNull())
+    if (frameWrites_.empty())
         return;
+    // Note each pixel's final grey, wind the image back to the frame's start (the earliest
+    // write of a pixel is undone last), then replay: a pixel whose start differs from its end
+    // changed, and is counted once since the replay makes the two equal.
+    for (Write& write : frameWrites_)
+        write.after = imagePixels_[write.offset];
+    for (auto write = frameWrites_.rbegin(); write != frameWrites_.rend(); ++write)
+        imagePixels_[write->offset] = write->before;
     // The changed logical pixels as row * 2^32 + column, which sorts them top to bottom and
     // left to right.
     std::vector<std::uint64_t> changed;
     const auto add = [&changed](int column, int row) {
         changed.push_back(std::uint64_t(row) << 32 | std::uint32_t(column));
     };
-    image_.takeChangedPixels([&](int column, int row) {
+    for (const Write& write : frameWrites_) {
+        uchar& pixel = imagePixels_[write.offset];
+        if (pixel == write.after)
+            continue;
+        pixel = write.after;
+        const int column = int(write.offset % imageStride_);
+        const int row = int(write.offset / imageStride_);
         if (imageScale_ == 1) {
             add(column, row);
-            return;
+            continue;
         }
         // The logical pixels the device pixel overlaps: on a screen with a fractional pixel
         // ratio there may be two each way, the last past the window's edge.
@@ -111,7 +124,8 @@ void Omedetou::updateChangedPixels() {
         for (int y = top; y < bottom; ++y)
             for (int x = left; x < right; ++x)
                 add(x, y);
-    });
+    }
+    frameWrites_.clear();
     if (changed.empty())
         return;
     // One rectangle per run of pixels side by side in a row: each row is a band of
@@ -149,28 +163,37 @@ void Omedetou::paintPoint(float x, float y, int level) {
 }
 
 void Omedetou::setPixel(float x, float y, uchar level) {
-    if (image_.isNull())
+    if (!imagePixels_)
         return; // hidden
     // Each point is one device pixel, the one that holds the point's place. The pixels are
-    // written straight into the picture: thousands of points a frame are too many for a
+    // written straight into the image's rows: thousands of points a frame are too many for a
     // painter call each.
     const double column = x * imageScale_ / kTwipsPerPixel;
     const double row = y * imageScale_ / kTwipsPerPixel;
     // Compared before rounding, so that the truncations below round down and stay in range.
-    const QSize size = image_.size();
-    if (!(column >= 0 && row >= 0 && column < size.width() && row < size.height()))
+    if (!(column >= 0 && row >= 0 && column < imageSize_.width() && row < imageSize_.height()))
         return; // a star on the bottom edge, or outside a window that shrank
-    image_.setPixel(int(column), int(row), level);
+    const qsizetype offset = qsizetype(row) * imageStride_ + qsizetype(column);
+    frameWrites_.push_back({offset, imagePixels_[offset], level});
+    imagePixels_[offset] = level;
 }
 
 void Omedetou::clearImage() {
     imageScale_ = devicePixelRatio();
-    image_ = SparseGreyImage((QSizeF(size()) * imageScale_).toSize());
+    imageSize_ = (QSizeF(size()) * imageScale_).toSize();
+    if (image_.size() != imageSize_ || image_.devicePixelRatio() != imageScale_) {
+        image_ = QImage(imageSize_, QImage::Format_Grayscale8);
+        image_.setDevicePixelRatio(imageScale_);
+    }
+    image_.fill(palette::black);
+    frameWrites_.clear();
 }
 
 void Omedetou::releaseImage() {
-    image_ = SparseGreyImage();
-    copyBuffer_ = {};
+    image_ = QImage();
+    imagePixels_ = nullptr;
+    imageSize_ = QSize();
+    frameWrites_ = {};
 }
 
 bool Omedetou::eventFilter(QObject* watched, QEvent* event) {
@@ -192,78 +215,20 @@ void Omedetou::paintEvent(QPaintEvent* event) {
         return;
     }
     // A frame changes a few hundred pixels scattered over the window. A painter call costs
-    // far more than a pixel, so the picture is copied in a few rectangles, each the bounding
+    // far more than a pixel, so the image is copied in a few rectangles, each the bounding
     // rectangle of a run of kRectanglesPerCopy of the region's rectangles, which the painter
     // cuts back to the region. The runs are kept short because the painter hands a copy that
     // cuts into many pieces to other threads, and waking them costs more than the copy.
-    // A copy is made of the picture's levels in the region's rectangles that lie in it; the
-    // rest of it is never seen. A large copy goes in bands of at most kCopyBufferBytes.
     const QRegion& region = event->region();
-    const QRect* const rects = region.begin();
-    const int count = int(region.end() - region.begin());
-    const QRect bounds(QPoint(0, 0), image_.size());
-    // The device pixels a logical rectangle covers: the picture holds one pixel per device
-    // pixel and is copied unscaled.
-    const auto devicePixels = [this, &bounds](const QRect& area) {
-        if (imageScale_ == 1)
-            return area & bounds;
-        return QRectF(area.x() * imageScale_, area.y() * imageScale_, area.width() * imageScale_,
-                      area.height() * imageScale_)
-                   .toAlignedRect() &
-               bounds;
-    };
-    std::vector<QRect> parts; // the device pixels of the rectangles that lie in a copy
-    for (int first = 0; first < count; first += kRectanglesPerCopy) {
-        const int last = std::min(count, first + kRectanglesPerCopy);
+    for (auto next = region.begin(); next != region.end();) {
         QRect area;
-        for (int i = first; i < last; ++i)
-            area |= rects[i];
-        const QRect source = devicePixels(area);
-        if (source.isEmpty())
-            continue;
-        // Rectangles of the runs before and after may lie in the copy too, in the rows it
-        // shares with them (or, with a fractional pixel ratio, in the device pixels of the rows
-        // beside it); they are in the painter's clip, so they must come out right as well. The
-        // region's rectangles go top to bottom in rows of equal height.
-        int from = first;
-        while (from > 0 && rects[from - 1].bottom() >= area.top() - 1)
-            --from;
-        int to = last;
-        while (to < count && rects[to].top() <= area.bottom() + 1)
-            ++to;
-        parts.clear();
-        for (int i = from; i < to; ++i) {
-            const QRect part = devicePixels(rects[i]) & source;
-            if (!part.isEmpty())
-                parts.push_back(part);
-        }
-        copyParts(painter, source, parts);
-    }
-}
-
-void Omedetou::copyParts(QPainter& painter, const QRect& source, const std::vector<QRect>& parts) {
-    // The parts go top to bottom, as the region's rectangles do, and so do the bands.
-    const int bytesPerLine = (source.width() + 3) & ~3;
-    const int bandHeight = std::max(1, kCopyBufferBytes / bytesPerLine);
-    copyBuffer_.resize(size_t(bytesPerLine) * size_t(std::min(bandHeight, source.height())));
-    size_t firstPart = 0;
-    for (int top = source.top(); top <= source.bottom(); top += bandHeight) {
-        const QRect band(source.left(), top, source.width(),
-                         std::min(bandHeight, source.bottom() + 1 - top));
-        while (firstPart < parts.size() && parts[firstPart].bottom() < band.top())
-            ++firstPart;
-        for (size_t i = firstPart; i < parts.size() && parts[i].top() <= band.bottom(); ++i) {
-            const QRect part = parts[i] & band;
-            if (!part.isEmpty())
-                image_.copy(part,
-                            copyBuffer_.data() + (part.top() - band.top()) * bytesPerLine +
-                                (part.left() - band.left()),
-                            bytesPerLine);
-        }
-        QImage copy(copyBuffer_.data(), band.width(), band.height(), bytesPerLine,
-                    QImage::Format_Grayscale8);
-        copy.setDevicePixelRatio(imageScale_);
-        painter.drawImage(QPointF(band.topLeft()) / imageScale_, copy);
+        for (int n = 0; n < kRectanglesPerCopy && next != region.end(); ++n, ++next)
+            area |= *next;
+        // The image holds one pixel per device pixel, so it is copied unscaled.
+        const QRect source = QRectF(area.x() * imageScale_, area.y() * imageScale_,
+                                    area.width() * imageScale_, area.height() * imageScale_)
+                                 .toAlignedRect();
+        painter.drawImage(QPointF(source.topLeft()) / imageScale_, image_, source);
     }
 }
 

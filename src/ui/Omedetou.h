@@ -1,14 +1,13 @@
 #pragma once
 
 #include "check/StarField.h"
-#include "ui/SparseGreyImage.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <vector>
 
 class QLabel;
-class QPainter;
 class QTimer;
 
 namespace deved {
@@ -51,25 +50,31 @@ private:
     void paintPoint(float x, float y, int level) override;
     void setPixel(float x, float y, uchar level);
 
-    // Makes the off-screen picture as large as the window in device pixels and black.
+    // Makes the off-screen image as large as the window in device pixels and black.
     void clearImage();
-    // Gives back the picture's memory; the next showing starts from black anyway.
+    // Gives back the image's memory; the next showing starts from black anyway.
     void releaseImage();
     // Asks for a repaint of the pixels whose colour the last frame changed.
     void updateChangedPixels();
-    // Copies the picture's `source` rectangle (device pixels) to the screen, in bands, with the
-    // levels of `parts`, the pixels in it that the painter does not cut away.
-    void copyParts(QPainter& painter, const QRect& source, const std::vector<QRect>& parts);
 
     StarField stars_;
-    // What the stars painted, grey on black, one level per device pixel; the paint event shows
-    // it. It exists only while the window is shown. A frame moves each star a few pixels down a
-    // column, painting and erasing on the way, but leaves only about two pixels per star
-    // changed; the picture tells which, so that only they are repainted.
-    SparseGreyImage image_;
-    qreal imageScale_ = 1; // device pixels per logical pixel
-    // Where the paint event puts the levels of the part it copies to the screen.
-    std::vector<uchar> copyBuffer_;
+    // What the stars painted, grey on black, one byte per device pixel; the paint event shows
+    // it. It exists only while the window is shown.
+    QImage image_;
+    uchar* imagePixels_ = nullptr; // the image's rows as a frame writes points into them
+    qsizetype imageStride_ = 0;    // bytes from one row to the next
+    QSize imageSize_;              // device pixels
+    qreal imageScale_ = 1;         // device pixels per logical pixel
+    // Every write of the current frame, in order: where, and the grey it replaced. A frame
+    // moves each star a few pixels down a column, painting and erasing on the way, but leaves
+    // only about two pixels per star changed; the log finds those, so that only they are
+    // repainted.
+    struct Write {
+        qsizetype offset; // into the image's bytes
+        uchar before;
+        uchar after;
+    };
+    std::vector<Write> frameWrites_;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
     QTimer* animationTimer_ = nullptr;
