@@ -38,22 +38,9 @@ QList<QRgb> steelTint() {
 // One byte a pixel: the grey level, tinted by the colour table. The grain is made for the whole
 // plate, so that it is the same wherever it shows, but kept only for `kept`, in pieces.
 std::vector<GrainPiece> brushedMetal(QSize deviceSize, qreal scale, const QRegion& kept) {
-    // The region's rectangles run in rows; those that continue one another down the plate
-    // (the gaps between recesses) are joined, so that there are fewer pieces to draw.
-    std::vector<QRect> rects;
-    for (const QRect& rect : kept) {
-        const auto above = std::find_if(rects.begin(), rects.end(), [&rect](const QRect& piece) {
-            return piece.left() == rect.left() && piece.width() == rect.width() &&
-                   piece.bottom() + 1 == rect.top();
-        });
-        if (above != rects.end())
-            above->setBottom(rect.bottom());
-        else
-            rects.push_back(rect);
-    }
     std::vector<GrainPiece> pieces;
     const QList<QRgb> tint = steelTint();
-    for (const QRect& rect : rects) {
+    for (const QRect& rect : kept) {
         QImage levels(rect.size(), QImage::Format_Indexed8);
         levels.setColorTable(tint);
         levels.setDevicePixelRatio(scale);
