@@ -434,9 +434,7 @@ void Form1::Form_Load() {
     option1_[0]->click(); // selects "TEKI 1", which loads slot 1
     timer6_->setInterval(kHighlightIntervalMs);
     timer6_->start();
-    // The save window's copies of the profile, which the draw fields then load from.
-    saveProfile_ = combo1_->currentText();
-    saveCopies_ = SaveWindowCopies::read(store_, readProfile());
+    keepSaveCopies(); // which the draw fields then load from
     command2_->click();
 }
 
@@ -529,9 +527,13 @@ void Form1::Combo1_Click() {
         form2_->Combo1()->setEditText(combo1_->currentText());
         form2_->Cad1();
     } else {
-        saveProfile_ = combo1_->currentText();
-        saveCopies_ = SaveWindowCopies::read(store_, readProfile());
+        keepSaveCopies();
     }
+}
+
+void Form1::keepSaveCopies() {
+    saveProfile_ = readProfile();
+    saveCopies_ = SaveWindowCopies::read(store_, saveProfile_);
 }
 
 void Form1::Text1_Change(int line) {

@@ -130,6 +130,8 @@ private:
     void backWithPicture(QLabel* label);
     void restoreDesignColors();
     void Form_Load();
+    // Reads the profile's copies for the save window, which is not built yet.
+    void keepSaveCopies();
 
     void Command1_Click(int field);
     void BuscaDeved();
