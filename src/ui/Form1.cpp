@@ -233,8 +233,15 @@ void Form1::buildResults() {
 }
 
 void Form1::buildTicket() {
+    // The ticket's background holds the fields, match bars and "Busc" buttons: when it blinks,
+    // Qt repaints only the gaps between them (children that cover their pixels are left out, and
+    // Qt keeps which those are) instead of weighing each against all of the window's widgets.
     shape3_ = new ShapeBox(this, palette::black);
     shape3_->setGeometry(twipsRect(1080, 2520, 3855, 4455));
+    shape3_->setAttribute(Qt::WA_TransparentForMouseEvents, false); // else its children get none
+    const auto inTicket = [this](const QRect& inWindow) {
+        return inWindow.translated(-shape3_->pos());
+    };
 
     const std::array<std::pair<QPoint, QPoint>, 5> frame{{
         {{1080, 2520}, {4920, 2520}},
@@ -259,15 +266,20 @@ void Form1::buildTicket() {
         for (int c = 1; c <= kFieldsPerLine; ++c) {
             const int field = firstFieldOfLine(line) + c - 1;
             const int left = 1320 + 600 * (c - 1);
-            numeros_[field] = makeField(this, twipsRect(left, top, 495, 345), palette::white,
-                                        palette::black, fieldFont, kNumberLength);
+            numeros_[field] = makeField(shape3_, inTicket(twipsRect(left, top, 495, 345)),
+                                        palette::white, palette::black, fieldFont, kNumberLength);
             numeros_[field]->setAlignment(Qt::AlignCenter);
             numeros_[field]->setText(QStringLiteral("00"));
-            shape1_[field] = new ShapeBox(this, palette::red);
-            shape1_[field]->setGeometry(twipsRect(left, top - 120, 495, 75));
-            command1_[field] =
-                makeButton(this, QStringLiteral("Busc"), twipsRect(left, top + 360, 495, 195),
-                           palette::grey80, designFont(Face::SansSerif, 8.25));
+            // The field's rounded corners take the ticket's design black instead of showing
+            // the background beneath: the field covers all its pixels and needs no repaint
+            // when the background blinks.
+            numeros_[field]->setBackgroundRole(QPalette::Window);
+            numeros_[field]->setAutoFillBackground(true);
+            shape1_[field] = new ShapeBox(shape3_, palette::red);
+            shape1_[field]->setGeometry(inTicket(twipsRect(left, top - 120, 495, 75)));
+            command1_[field] = makeButton(shape3_, QStringLiteral("Busc"),
+                                          inTicket(twipsRect(left, top + 360, 495, 195)),
+                                          palette::grey80, designFont(Face::SansSerif, 8.25));
             command1_[field]->setFocusPolicy(Qt::ClickFocus);
             connect(command1_[field], &QPushButton::clicked, this,
                     [this, field] { Command1_Click(field); });

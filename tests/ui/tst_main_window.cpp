@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace deved;
@@ -38,6 +39,7 @@ private slots:
     void menuEntriesActAndHideThePanel();
     void accessibleNamesAndTabOrder();
     void draggingTheBackgroundMovesTheWindow();
+    void clicksOnTheTicketReachItsControls();
     void renderForPeopleToLookAt();
 
 private:
@@ -412,6 +414,25 @@ void TestMainWindow::draggingTheBackgroundMovesTheWindow() {
     QApplication::sendEvent(w.Label3(1), &again);
     QTest::mouseRelease(w.Label3(1), Qt::LeftButton);
     QCOMPARE(w.pos(), before);
+}
+
+void TestMainWindow::clicksOnTheTicketReachItsControls() {
+    // Clicks go through the window, as the user's do, to whatever lies at their place.
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const auto centreOf = [&w](QWidget* widget) {
+        return widget->mapTo(&w, widget->rect().center());
+    };
+    QSignalSpy busc(w.Command1(8), &QPushButton::clicked);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, centreOf(w.Command1(8)));
+    QCOMPARE(busc.count(), 1);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, centreOf(w.numeros(20)));
+    QCOMPARE(QApplication::focusWidget(), w.numeros(20));
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, centreOf(w.Shape1(20)));
+    QCOMPARE(QApplication::focusWidget(), w.numeros(20)); // a match bar takes no click
 }
 
 void TestMainWindow::renderForPeopleToLookAt() {

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 using namespace deved;
@@ -242,11 +243,39 @@ void TestVerificationRun::highlightCycle() {
 
 void TestVerificationRun::fiveHitsBlinkTheBackground() {
     w().Label3(4)->setText("5");
+    w().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w()));
+    w().Timer6()->stop();
+    QTest::qWait(20); // the first paint
+
+    // The fields, bars and buttons on the ticket cover their own pixels: the blinking
+    // background repaints around them, never them.
+    struct PaintCounter : QObject {
+        int ticket = 0;
+        int background = 0;
+        QObject* shape3 = nullptr;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                ++(watched == shape3 ? background : ticket);
+            return false;
+        }
+    } counter;
+    counter.shape3 = w().Shape3();
+    for (int field = 1; field <= 30; ++field)
+        for (QWidget* onTicket :
+             {static_cast<QWidget*>(w().numeros(field)), static_cast<QWidget*>(w().Shape1(field)),
+              static_cast<QWidget*>(w().Command1(field))})
+            onTicket->installEventFilter(&counter);
+    w().Shape3()->installEventFilter(&counter);
+
     const QList<QColor> background{palette::black, palette::green, palette::green, palette::black};
     for (const QColor& colour : background) {
         w().Timer6_Timer();
+        QCoreApplication::processEvents(); // the repaint
         QCOMPARE(w().Shape3()->fillColor(), colour);
     }
+    QCOMPARE(counter.background, 2); // to green and back
+    QCOMPARE(counter.ticket, 0);
 }
 
 void TestVerificationRun::highlightStepsLeaveTheScreenAsAPlainWindowPaintsIt_data() {
