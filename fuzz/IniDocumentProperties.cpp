@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -128,20 +129,31 @@ void checkOtherLinesSurvive(const QByteArray& before, const QByteArray& after) {
         return;
     const QByteArray& was = old[prefix];
     const QByteArray& is = now[prefix];
-    const qsizetype equals = was.indexOf('=');
     if (lineEndOf(was).isEmpty() && prefix + 1 == old.size() && is.startsWith(was))
         return; // the last line gained a line end, and lines came after it
-    require(equals >= 0 && lineEndOf(is) == lineEndOf(was),
-            "only a key line changes, and it keeps its line end");
-    // The key keeps its indentation and its name; blanks between name and "=" may go.
+    require(lineEndOf(is) == lineEndOf(was), "only a key line changes, and it keeps its line end");
+    // The key keeps its indentation and its name (the whole line of a key without "="); blanks
+    // between name and "=" may go.
+    const qsizetype equals = was.indexOf('=');
     qsizetype nameStart = 0;
     while (isBlank(was[nameStart]))
         ++nameStart;
-    qsizetype nameEnd = equals;
+    qsizetype nameEnd = equals >= 0 ? equals : was.size() - lineEndOf(was).size();
     while (nameEnd > nameStart && isBlank(was[nameEnd - 1]))
         --nameEnd;
     require(is.startsWith(was.left(nameEnd) + '='),
             "a replaced key keeps its indentation and its name");
+}
+
+// The file's text as the document edits it: UTF-8 for a file marked as UTF-16, whose lines are
+// compared as text; the bytes themselves for every other file.
+QByteArray textOf(const QByteArray& file) {
+    const bool littleEndian = file.startsWith("\xFF\xFE");
+    if (!littleEndian && !file.startsWith("\xFE\xFF"))
+        return file;
+    QStringDecoder decode(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                          QStringDecoder::Flag::Stateless);
+    return QString(decode(file)).toUtf8();
 }
 
 // One write on its own: it reads back unchanged, other keys keep their values, and no byte
@@ -155,7 +167,7 @@ QByteArray checkOneWrite(const QByteArray& file, const Write& write, const QList
 
     require(after.value(write.section, write.key) == write.value,
             "what is written reads back unchanged");
-    checkOtherLinesSurvive(file, written);
+    checkOtherLinesSurvive(textOf(file), textOf(written));
     const QList<QString> old = valuesOf(before, probes);
     const QList<QString> now = valuesOf(after, probes);
     for (qsizetype i = 0; i < probes.size(); ++i)
@@ -189,6 +201,8 @@ void checkIniDocument(QByteArrayView input) {
     const QByteArray file = input.sliced(pos).toByteArray();
 
     const IniDocument untouched(file);
+    if (!untouched.rewriteRefusal().isEmpty())
+        return; // such a file is never written
     require(untouched.toBytes() == file, "a document without writes gives back its bytes");
 
     // Each write on its own, one after the other, and then all of them in one document: the

@@ -2,12 +2,12 @@
 
 namespace deved {
 
-HighlightStep highlightStep(int phase, const std::array<QString, 5>& hitCounts) {
+HighlightStep highlightStep(int phase, const std::array<QString, kLines>& hitCounts) {
     HighlightStep step;
     if (phase != 0 && phase != 1)
         return step;
     const BlinkColor lit = phase == 0 ? BlinkColor::Yellow : BlinkColor::Orange;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kLines; ++i) {
         const QString& count = hitCounts[i];
         if (count == QLatin1String("3") || count == QLatin1String("4") ||
             count == QLatin1String("5")) {

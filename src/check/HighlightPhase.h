@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "model/TicketLayout.h"
+
 #include <array>
 #include <optional>
 
@@ -12,7 +14,7 @@ enum class BlinkColor { Yellow, Orange, Green, Black };
 // What one phase of the prize highlight changes. A line's colour goes to its hit count, its
 // letter, its connector and its tick line; an empty optional leaves the target as it is.
 struct HighlightStep {
-    std::array<std::optional<BlinkColor>, 5> line;
+    std::array<std::optional<BlinkColor>, kLines> line;
     std::optional<BlinkColor> frame;      // the five lines around the ticket
     std::optional<BlinkColor> background; // the filled rectangle behind the ticket fields
     bool celebrate = false;               // a line holds all six numbers
@@ -22,6 +24,6 @@ struct HighlightStep {
 // with 3, 4 or 5 hits in yellow (with the frame for 4 and 5, and a black background for 5) and
 // asks for the celebration on a "6"; phase 1 turns the same targets orange and the background
 // green. Any other phase, and lines with other counts, change nothing.
-HighlightStep highlightStep(int phase, const std::array<QString, 5>& hitCounts);
+HighlightStep highlightStep(int phase, const std::array<QString, kLines>& hitCounts);
 
 } // namespace deved

@@ -1,10 +1,11 @@
 #include "check/LineCount.h"
 
-#include "model/TicketLayout.h"
+#include <QtGlobal>
 
 namespace deved {
 
-int countLineHits(const std::array<bool, 30>& matched, int line) {
+int countLineHits(const std::array<bool, kTicketFields>& matched, int line) {
+    Q_ASSERT(line >= 1 && line <= kLines);
     int hits = 0;
     for (int f = firstFieldOfLine(line); f < firstFieldOfLine(line) + kFieldsPerLine; ++f)
         hits += matched[f - 1] ? 1 : 0;

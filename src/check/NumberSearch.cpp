@@ -4,12 +4,8 @@
 
 namespace deved {
 
-bool sameLotteryNumber(QStringView ticketText, QStringView drawText) {
-    const std::optional<int> ticket = readLotteryNumber(ticketText);
-    return ticket && ticket == readLotteryNumber(drawText);
-}
-
-QList<int> findInMainDraw(QStringView ticketText, const std::array<QString, 6>& mainDraw) {
+QList<int> findInMainDraw(QStringView ticketText,
+                          const std::array<QString, kMainDrawFields>& mainDraw) {
     QList<int> hits;
     const std::optional<int> ticket = readLotteryNumber(ticketText);
     if (!ticket)

@@ -10,6 +10,15 @@ namespace {
 
 const QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
 
+// The UTF-16 encoding a file's byte-order mark names, if it names one.
+std::optional<QStringConverter::Encoding> utf16Marked(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringConverter::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
@@ -110,7 +119,15 @@ private:
     qsizetype nextLineFeed_ = -1;
 };
 
-IniDocument::IniDocument(QByteArray bytes) : bytes_(std::move(bytes)) {
+IniDocument::IniDocument(QByteArray bytes) : bytes_(std::move(bytes)), utf16_(utf16Marked(bytes_)) {
+    if (utf16_) {
+        // Parsed and edited as UTF-8, like every other file; the decoder drops the mark. The
+        // decoder reports neither a last odd byte nor a lone surrogate, which UTF-8 cannot hold.
+        QStringDecoder decode(*utf16_, QStringDecoder::Flag::Stateless);
+        const QString text = decode(bytes_);
+        undecodable_ = bytes_.size() % 2 != 0 || !text.isValidUtf16();
+        bytes_ = text.toUtf8();
+    }
     const qsizetype size = bytes_.size();
     lineEnd_ = "\r\n"; // for a file that has no line end yet, as the Windows functions write
     bool styleKnown = false;
@@ -161,9 +178,10 @@ QList<IniDocument::KeyLine> IniDocument::keyLines(const Section& section) const 
     while (walker.next(line)) {
         if (line.textStart == line.end || bytes_[line.textStart] == ';')
             continue;
+        // A line without "=" is a key of that name with an empty value, so writing the key
+        // replaces that line rather than adding a second one.
         const qsizetype equals = view(line.textStart, line.end).indexOf('=');
-        if (equals >= 0)
-            lines.append({line, line.textStart + equals});
+        lines.append({line, equals >= 0 ? line.textStart + equals : line.end});
     }
     return lines;
 }
@@ -186,7 +204,8 @@ QString IniDocument::value(const QString& section, const QString& key) const {
     const KeyLine* keyLine = findKey(lines, trimmed(keyName));
     if (!keyLine)
         return {};
-    return QString::fromUtf8(unquoted(trimmed(view(keyLine->equals + 1, keyLine->line.end))));
+    const qsizetype valueStart = std::min(keyLine->equals + 1, keyLine->line.end);
+    return QString::fromUtf8(unquoted(trimmed(view(valueStart, keyLine->line.end))));
 }
 
 QString IniDocument::writeRefusal(const QString& section, const QString& key,
@@ -219,6 +238,13 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
         }
     }
     pending_.append(std::move(entry));
+}
+
+QString IniDocument::rewriteRefusal() const {
+    if (undecodable_)
+        return QStringLiteral("El archivo está marcado como texto UTF-16, pero parte de él no lo "
+                              "es; guardarlo cambiaría esa parte.");
+    return {};
 }
 
 QByteArray IniDocument::toBytes() const {
@@ -286,6 +312,13 @@ QByteArray IniDocument::toBytes() const {
             out += lineEnd_;
         for (const NewSection& section : newSections)
             out += '[' + section.name + ']' + lineEnd_ + section.lines;
+    }
+    if (utf16_) {
+        // Kept whole: a second mark right after the file's own is text (QString::fromUtf8()
+        // would drop it).
+        QStringDecoder fromUtf8(QStringConverter::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        QStringEncoder encode(*utf16_, QStringEncoder::Flag::WriteBom);
+        return encode(QString(fromUtf8(out)));
     }
     return out;
 }

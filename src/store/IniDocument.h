@@ -4,6 +4,9 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringConverter>
+
+#include <optional>
 
 namespace deved {
 
@@ -13,8 +16,11 @@ namespace deved {
 // Reading: section and key names match ASCII case-insensitively; blanks around names and values
 // and at line starts are ignored; one matching outer pair of double or single quotes around a
 // value is removed; the first of duplicate keys and the first of repeated sections win; a line
-// whose first non-blank character is ";" is a comment; CRLF, LF and CR all end lines; a UTF-8
-// byte-order mark is skipped. Names are compared as bytes; values are decoded as UTF-8.
+// whose first non-blank character is ";" is a comment, and any other line of a section without
+// "=" names a key with an empty value; CRLF, LF and CR all end lines; a UTF-8 byte-order mark is
+// skipped. Names are compared as bytes; values are decoded as UTF-8. A file that starts with a
+// UTF-16 byte-order mark (what Windows editors save as "Unicode") is read as UTF-16 text, and
+// written back as UTF-16.
 //
 // Editing: setValue() records new values and toBytes() returns the file with them in place. A
 // key is written as "key=value" (so the key made of one space becomes "=value"); a replaced key
@@ -41,6 +47,10 @@ public:
     // The arguments must pass writeRefusal().
     void setValue(const QString& section, const QString& key, const QString& value);
 
+    // Why the file cannot be written back without changing bytes it holds (a Spanish sentence),
+    // or an empty text when it can: a file marked as UTF-16 that holds bytes UTF-16 cannot.
+    QString rewriteRefusal() const;
+
     // The file's bytes with every recorded value in place.
     QByteArray toBytes() const;
 
@@ -53,10 +63,10 @@ private:
         qsizetype next = 0;      // the first byte of the next line
     };
 
-    // A line "name=value" inside a section.
+    // A line "name=value" (or just "name") inside a section.
     struct KeyLine {
         Line line;
-        qsizetype equals = 0; // offset of its first "="
+        qsizetype equals = 0; // offset of its first "=", or its end when it has none
     };
 
     struct Section {
@@ -82,8 +92,10 @@ private:
     QList<KeyLine> keyLines(const Section& section) const;
     const KeyLine* findKey(const QList<KeyLine>& lines, QByteArrayView name) const;
 
-    QByteArray bytes_;
+    QByteArray bytes_;   // as UTF-8 for a UTF-16 file, which toBytes() turns back
     QByteArray lineEnd_; // the file's own line end, used for the lines it gains
+    std::optional<QStringConverter::Encoding> utf16_;
+    bool undecodable_ = false; // marked as UTF-16, but not all of it is
     QList<Section> sections_;
     QList<PendingValue> pending_;
 };

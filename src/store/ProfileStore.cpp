@@ -117,8 +117,8 @@ QString ProfileStore::refusalReason(const QString& profile) {
     for (const QChar c : profile) {
         if (c.category() == QChar::Other_Control)
             return QStringLiteral("El nombre del perfil no puede contener caracteres de control.");
-        // Path separators would leave the folder; the rest are refused by Windows file systems,
-        // so a profile folder stays portable.
+        // Path separators would leave the folder; the rest are characters Windows file systems
+        // refuse in names, so a profile folder copies there.
         if (QStringView(u"/\\<>:\"|?*").contains(c))
             return QStringLiteral("El nombre del perfil no puede contener el carácter «%1».")
                 .arg(c);
@@ -181,6 +181,8 @@ ProfileWriteResult ProfileStore::EscribeVarios(const QString& profile,
     if (!bytes)
         return failure(path, reason);
     IniDocument document(*bytes);
+    if (const QString refusal = document.rewriteRefusal(); !refusal.isEmpty())
+        return failure(path, refusal);
     for (const ProfileEntry& entry : entries)
         document.setValue(entry.section, entry.key, entry.value);
 

@@ -49,8 +49,6 @@ void TestCheckingRules::search() {
     std::array<QString, 6> mainDraw;
     std::copy(draw.begin(), draw.end(), mainDraw.begin());
     QCOMPARE(findInMainDraw(ticket, mainDraw), hits);
-    for (int i = 0; i < 6; ++i)
-        QCOMPARE(sameLotteryNumber(ticket, draw[i]), hits.contains(i + 1));
 }
 
 void TestCheckingRules::lineCountUsesOnlyItsOwnSixFields() {

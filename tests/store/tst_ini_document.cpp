@@ -1,5 +1,6 @@
 #include "store/IniDocument.h"
 
+#include <QStringEncoder>
 #include <QTest>
 
 using deved::IniDocument;
@@ -30,6 +31,12 @@ const QByteArray kFixture = "; Perfil de prueba\r\n"
 // Bytes of a literal that may hold NULs.
 template <qsizetype N> QByteArray rawBytes(const char (&text)[N]) {
     return QByteArray(text, N - 1);
+}
+
+// `text` as a Windows editor saves "Unicode" text: UTF-16 with a byte-order mark.
+QByteArray utf16(QStringView text, QStringConverter::Encoding encoding) {
+    QStringEncoder encode(encoding, QStringEncoder::Flag::WriteBom);
+    return encode(text);
 }
 
 QByteArray replacedOnce(QByteArray text, const QByteArray& from, const QByteArray& to) {
@@ -182,9 +189,19 @@ void TestIniDocument::addedLinesFollowTheFile_data() {
                                      << "k" << QByteArray("\xEF\xBB\xBF[a]\r\nk=9\r\n");
     QTest::newRow("byte-order mark only") << QByteArray("\xEF\xBB\xBF") << "a"
                                           << "k" << QByteArray("\xEF\xBB\xBF[a]\r\nk=9\r\n");
+    // A line of a section without "=" is a key with an empty value: new keys follow it, and
+    // writing its key replaces it.
     QTest::newRow("binary bytes kept")
         << rawBytes("\x00\xFF\r\n[a]\r\nk=1\r\n\xC3(\x00\r\n") << "a"
-        << "j" << rawBytes("\x00\xFF\r\n[a]\r\nk=1\r\nj=9\r\n\xC3(\x00\r\n");
+        << "j" << rawBytes("\x00\xFF\r\n[a]\r\nk=1\r\n\xC3(\x00\r\nj=9\r\n");
+    QTest::newRow("key without =, replaced") << QByteArray("[a]\r\n k \r\nj=2\r\n") << "a"
+                                             << "k" << QByteArray("[a]\r\n k=9\r\nj=2\r\n");
+    QTest::newRow("UTF-16 LE, replaced")
+        << utf16(u"[a]\r\nk=1\r\n", QStringConverter::Utf16LE) << "a"
+        << "k" << utf16(u"[a]\r\nk=9\r\n", QStringConverter::Utf16LE);
+    QTest::newRow("UTF-16 BE, new section")
+        << utf16(u"[a]\nk=\u00f1\n", QStringConverter::Utf16BE) << "b"
+        << "k" << utf16(u"[a]\nk=\u00f1\n[b]\nk=9\n", QStringConverter::Utf16BE);
     // The new line takes the end of the line it follows: a "\r" before the blank "\n" line
     // would join the two into one "\r\n" and lose a line.
     QTest::newRow("mixed line ends, new key before a blank line")

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -82,7 +83,8 @@ private slots:
     void badFilesReadWhatTheyCanAndKeepTheirBytes_data();
     void badFilesReadWhatTheyCanAndKeepTheirBytes();
     void unreadableTargetIsNeverReplaced();
-    void refusedValueWritesNothing();
+    void refusedSaveWritesNothing_data();
+    void refusedSaveWritesNothing();
     void readOnlyFolderFailsWithAReason();
     void concurrentSavesKeepEachOther();
 
@@ -237,15 +239,16 @@ void TestProfileStore::badFilesReadWhatTheyCanAndKeepTheirBytes_data() {
     QTest::addColumn<QByteArray>("afterB55"); // the file after saving teki1/B = "55"
 
     QTest::newRow("empty") << QByteArray() << "" << QByteArray("[teki1]\r\nB=55\r\n");
+    // A line of a section without "=" is a key with an empty value, so the new key follows it.
     QTest::newRow("binary, invalid UTF-8")
         << rawBytes("\x00\xFF\xFE\r\n[teki1]\r\nA=01\r\n\xC3(\x00\x80\r\n") << "01"
-        << rawBytes("\x00\xFF\xFE\r\n[teki1]\r\nA=01\r\nB=55\r\n\xC3(\x00\x80\r\n");
+        << rawBytes("\x00\xFF\xFE\r\n[teki1]\r\nA=01\r\n\xC3(\x00\x80\r\nB=55\r\n");
     QTest::newRow("CR only") << QByteArray("[teki1]\rA=01\r") << "01"
                              << QByteArray("[teki1]\rA=01\rB=55\r");
     QTest::newRow("truncated") << QByteArray("[teki1]\r\nA=01\r\nB=0") << "01"
                                << QByteArray("[teki1]\r\nA=01\r\nB=55");
     QTest::newRow("truncated header") << QByteArray("[teki1]\r\nA=01\r\n[tek") << "01"
-                                      << QByteArray("[teki1]\r\nA=01\r\nB=55\r\n[tek");
+                                      << QByteArray("[teki1]\r\nA=01\r\n[tek\r\nB=55");
 
     // Tens of megabytes: one endless line, and a huge section of short lines.
     const QByteArray longLine(24 << 20, 'x');
@@ -311,15 +314,30 @@ void TestProfileStore::unreadableTargetIsNeverReplaced() {
     QCOMPARE(filesIn(shared), QStringList{QStringLiteral("secreto.ini")});
 }
 
-void TestProfileStore::refusedValueWritesNothing() {
-    const QByteArray before = "[teki1]\r\nA=01\r\n";
+void TestProfileStore::refusedSaveWritesNothing_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("valueB");
+    QTest::newRow("value with a line break")
+        << QByteArray("[teki1]\r\nA=01\r\n") << "03\r\n[happio]\r\n=99";
+    // Marked as UTF-16 by its first two bytes, with a last byte that is half a character:
+    // written back as UTF-16, that byte would change.
+    QStringEncoder toUtf16(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const QByteArray utf16 = toUtf16(QStringLiteral("[teki1]\r\nA=01\r\n"));
+    QTest::newRow("UTF-16 file with a stray byte") << utf16 + 'x' << "03";
+}
+
+void TestProfileStore::refusedSaveWritesNothing() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, valueB);
     writeFile(path(QStringLiteral("ZE6.ini")), before);
     ProfileStore store(dir_->path());
+    QCOMPARE(store.LeeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A")),
+             QStringLiteral("01"));
     // The first key alone would be fine: the save is refused as a whole.
-    const ProfileWriteResult result = store.EscribeVarios(
-        QStringLiteral("ZE6"),
-        {{QStringLiteral("teki1"), QStringLiteral("A"), QStringLiteral("02")},
-         {QStringLiteral("teki1"), QStringLiteral("B"), QStringLiteral("03\r\n[happio]\r\n=99")}});
+    const ProfileWriteResult result =
+        store.EscribeVarios(QStringLiteral("ZE6"),
+                            {{QStringLiteral("teki1"), QStringLiteral("A"), QStringLiteral("02")},
+                             {QStringLiteral("teki1"), QStringLiteral("B"), valueB}});
     QVERIFY(!result.ok);
     QVERIFY(!result.error.isEmpty());
     QCOMPARE(contents(path(QStringLiteral("ZE6.ini"))), before);
