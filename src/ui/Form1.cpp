@@ -100,6 +100,12 @@ QLineEdit* makeField(QWidget* parent, const QRect& geometry, const QColor& base,
     return field;
 }
 
+// Whether a button release ends a click of the left button on `label`: released over it.
+bool isLeftClick(const QLabel* label, QEvent* release) {
+    const auto* mouse = static_cast<QMouseEvent*>(release);
+    return mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint());
+}
+
 struct MenuEntry {
     int topTwips;
     const char* caption;
@@ -238,7 +244,12 @@ void Form1::buildTicket() {
     // Qt keeps which those are) instead of weighing each against all of the window's widgets.
     shape3_ = new ShapeBox(this, palette::black);
     shape3_->setGeometry(twipsRect(1080, 2520, 3855, 4455));
-    shape3_->setAttribute(Qt::WA_TransparentForMouseEvents, false); // else its children get none
+    // Unlike other shapes it takes the mouse, or its children would get none; what it does not
+    // use (presses and moves over the gaps) goes on to the window, which drags and puts the
+    // menu button back to normal.
+    shape3_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    shape3_->setMouseTracking(true);
+    shape3_->setAccessibleName(QStringLiteral("Boleto"));
     const auto inTicket = [this](const QRect& inWindow) {
         return inWindow.translated(-shape3_->pos());
     };
@@ -305,7 +316,9 @@ void Form1::buildCommands() {
     combo1_ = new QComboBox(this);
     combo1_->setGeometry(twipsRect(6000, 2520, 975, 315));
     combo1_->setEditable(true);
+    // A typed name is the profile as typed: neither added to the list nor completed from it.
     combo1_->setInsertPolicy(QComboBox::NoInsert);
+    combo1_->setCompleter(nullptr);
     combo1_->addItems({QStringLiteral("ZE6"), QStringLiteral("Zavidar")});
     combo1_->setEditText(QStringLiteral("ZE6"));
     combo1_->setFont(boldFont(Face::SansSerif, 8.25));
@@ -602,6 +615,11 @@ void Form1::Command3_Click() {
     timer1_->setInterval(kScanIntervalMs);
     timer1_->start();
     timer6_->stop();
+    if (timer2_->isActive()) {
+        // A press while the lines are being counted: the new run counts from line A again.
+        timer2_->stop();
+        countCounter_ = 0;
+    }
     restoreDesignColors();
     // Every run checks the whole ticket, whichever field a "Busc" press checked last.
     label2_->setText(QStringLiteral("1"));
@@ -799,8 +817,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == label5_) {
         if (type == QEvent::MouseMove && bt_->pixmap().cacheKey() != bt2M_.cacheKey())
             bt_->setPixmap(bt2M_);
-        else if (type == QEvent::MouseButtonRelease &&
-                 label5_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+        else if (type == QEvent::MouseButtonRelease && isLeftClick(label5_, event))
             picture2_->setVisible(!picture2_->isVisible());
         return false;
     }
@@ -815,10 +832,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             continue;
         if (type == QEvent::MouseMove) {
             setMenuEntryLit(i, true);
-        } else if (type == QEvent::MouseButtonRelease) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            if (menuEntries_[i]->rect().contains(mouse->position().toPoint()))
-                menuEntry_Click(i);
+        } else if (type == QEvent::MouseButtonRelease && isLeftClick(menuEntries_[i], event)) {
+            menuEntry_Click(i);
         }
         return false;
     }

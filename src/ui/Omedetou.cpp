@@ -3,6 +3,7 @@
 #include "ui/Twips.h"
 #include "ui/VbStyle.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -25,6 +26,15 @@ constexpr int kFrameIntervalMs = 16;
 constexpr int kPassesPerFrame = 10;
 // How many of a repaint's rectangles one copy of the star image covers; see paintEvent.
 constexpr int kRectanglesPerCopy = 48;
+// Where the caption and "Salir" go, unless the screen is too small for them there.
+const QPoint kCaptionPlace = twipsPoint(3240, 1560);
+const QPoint kSalirPlace = twipsPoint(9840, 4560);
+
+// `place` moved up and left just enough for `label` to lie within `area`.
+QPoint keptInside(const QPoint& place, const QLabel* label, const QRect& area) {
+    return QPoint(std::max(0, std::min(place.x(), area.width() - label->width())),
+                  std::max(0, std::min(place.y(), area.height() - label->height())));
+}
 } // namespace
 
 Omedetou::Omedetou(QWidget* parent) : Omedetou(parent, clockSeededRandom()) {}
@@ -44,14 +54,14 @@ Omedetou::Omedetou(QWidget* parent, RandomSource random)
     setTextColor(label2_, palette::highlightText);
     label2_->setAlignment(Qt::AlignCenter);
     label2_->adjustSize();
-    label2_->move(twipsPoint(3240, 1560));
+    label2_->move(kCaptionPlace);
 
     label1_ = new QLabel(QStringLiteral("Salir"), this);
     label1_->setFont(
         designFont(Face::SansSerif, 18, {.bold = true, .italic = true, .underline = true}));
     setTextColor(label1_, palette::orange);
     label1_->setAlignment(Qt::AlignCenter);
-    label1_->setGeometry(twipsRect(9840, 4560, 1215, 495));
+    label1_->setGeometry(QRect(kSalirPlace, QSize(px(1215), px(495))));
     label1_->setCursor(Qt::PointingHandCursor);
     label1_->installEventFilter(this);
 
@@ -77,8 +87,8 @@ void Omedetou::animateFrame() {
         return;
     if ((QSizeF(size()) * devicePixelRatio()).toSize().isEmpty())
         return;
-    // While the window is hidden the stars go on moving but paint nothing: the next showing
-    // starts from black.
+    // A frame asked for while the window is hidden (the timer stops on hiding) moves the stars
+    // and paints nothing: the next showing starts from black.
     if (isVisible() && (image_.isNull() || image_.devicePixelRatio() != devicePixelRatio()))
         clearImage(); // shown again, or moved to a screen of another pixel density
     imagePixels_ = image_.isNull() ? nullptr : image_.bits();
@@ -235,7 +245,18 @@ void Omedetou::paintEvent(QPaintEvent* event) {
 void Omedetou::resizeEvent(QResizeEvent* event) {
     if (isVisible())
         clearImage(); // a hidden window gets its image when shown
+    // On a small screen (or a large text scale) "Salir" would fall off the window, and with it
+    // the way out.
+    label2_->move(keptInside(kCaptionPlace, label2_, rect()));
+    label1_->move(keptInside(kSalirPlace, label1_, rect()));
     QWidget::resizeEvent(event);
+}
+
+void Omedetou::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        hide(); // as "Salir" does
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void Omedetou::showEvent(QShowEvent* event) {

@@ -13,7 +13,8 @@ class QTimer;
 namespace deved {
 
 // The celebration screen: a borderless full-screen window with a congratulation caption, an
-// orange "Salir" link that hides it, and 325 grey stars falling over a black background. The
+// orange "Salir" link that hides it (so does Esc), and 325 grey stars falling over a black
+// background. The
 // stars are placed at the first showing and then move on a timer while the window is visible;
 // hiding the window stops them where they are and showing it again goes on from there.
 class Omedetou : public QWidget, private StarField::Canvas {
@@ -39,6 +40,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 

@@ -7,7 +7,7 @@ namespace deved {
 
 // A rectangle that is either filled with a colour or only outlined: the coloured bars, mark
 // cells, frames and panels of the windows. It takes no mouse input, so a press on it reaches
-// whatever lies beneath.
+// whatever lies beneath (a box that holds other widgets must take it again for them to get any).
 class ShapeBox : public QWidget {
     Q_OBJECT
 public:

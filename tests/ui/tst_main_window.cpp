@@ -17,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <functional>
+
 using namespace deved;
 using deved::testing::MainWindowFixture;
 
@@ -36,6 +38,9 @@ private slots:
     void pickingAProfile();
     void typingAProfileNameChangesNothingUntilUsed();
     void optionsMenu();
+    void menuButtonGoesBackToNormalOffIt_data();
+    void menuButtonGoesBackToNormalOffIt();
+    void onlyTheLeftButtonUsesTheMenu();
     void menuEntriesActAndHideThePanel();
     void accessibleNamesAndTabOrder();
     void draggingTheBackgroundMovesTheWindow();
@@ -285,16 +290,20 @@ void TestMainWindow::pickingAProfile() {
 void TestMainWindow::typingAProfileNameChangesNothingUntilUsed() {
     MainWindowFixture f;
     Form1& w = f.w();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Combo1()->setFocus();
     w.Combo1()->lineEdit()->clear();
-    QTest::keyClicks(w.Combo1()->lineEdit(), "Prueba");
-    QCOMPARE(w.readProfile(), "Prueba");
+    QTest::keyClicks(w.Combo1()->lineEdit(), "Zavi"); // as typed, not completed to "Zavidar"
+    QCOMPARE(w.readProfile(), "Zavi");
     QCOMPARE(w.form2()->Combo1()->currentText(), "ZE6");
     QCOMPARE(w.Text1(1)->text(), "01 05 12 23 34 41");
     // The next read uses the typed profile, which has no file yet.
     w.Option1(1)->click();
     w.Option1(0)->click();
     QCOMPARE(w.Text1(1)->text(), QString());
-    QVERIFY(!QFile::exists(f.folder.filePath("Prueba.ini")));
+    QVERIFY(!QFile::exists(f.folder.filePath("Zavi.ini")));
 }
 
 void TestMainWindow::optionsMenu() {
@@ -331,6 +340,47 @@ void TestMainWindow::optionsMenu() {
     }
     QCOMPARE(w.menuEntry(0)->text(), "Abrir Pagina Web");
     QCOMPARE(w.menuEntry(8)->text(), "Salir");
+}
+
+void TestMainWindow::menuButtonGoesBackToNormalOffIt_data() {
+    // Where the mouse goes after the menu button, in the window.
+    QTest::addColumn<std::function<QPoint(Form1&)>>("place");
+    QTest::newRow("bare background")
+        << std::function([](Form1&) { return QPoint(px(300), px(6000)); });
+    QTest::newRow("between two ticket fields") << std::function([](Form1& w) {
+        const QRect one = w.numeros(1)->geometry(), two = w.numeros(2)->geometry();
+        return w.Shape3()->mapTo(&w, QPoint((one.right() + two.left()) / 2, one.center().y()));
+    });
+    QTest::newRow("on a match bar") << std::function(
+        [](Form1& w) { return w.Shape1(8)->mapTo(&w, w.Shape1(8)->rect().center()); });
+}
+
+void TestMainWindow::menuButtonGoesBackToNormalOffIt() {
+    // The mouse moves through the window, as the user's does, to whatever lies at its place.
+    QFETCH(std::function<QPoint(Form1&)>, place);
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QImage normal = w.bt()->pixmap().toImage();
+    QTest::mouseMove(w.windowHandle(), w.Label5()->mapTo(&w, w.Label5()->rect().center()));
+    QVERIFY(w.bt()->pixmap().toImage() != normal);
+    QTest::mouseMove(w.windowHandle(), place(w));
+    QCOMPARE(w.bt()->pixmap().toImage(), normal);
+}
+
+void TestMainWindow::onlyTheLeftButtonUsesTheMenu() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    QTest::mouseClick(w.Label5(), Qt::RightButton);
+    QVERIFY(!w.Picture2()->isVisible());
+    QTest::mouseClick(w.Label5(), Qt::LeftButton);
+    QVERIFY(w.Picture2()->isVisible());
+    const QStringList before = ticket(w);
+    QTest::mouseClick(w.menuEntry(7), Qt::MiddleButton); // "Borrar Todo"
+    QCOMPARE(ticket(w), before);
+    QVERIFY(w.Picture2()->isVisible());
 }
 
 void TestMainWindow::menuEntriesActAndHideThePanel() {

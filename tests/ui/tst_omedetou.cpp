@@ -43,6 +43,8 @@ private slots:
     void showCoversTheScreenAndPlacesTheStars();
     void salirHidesAndShowGoesOnWithoutNewStars();
     void framesRepaintEveryChangedPixel();
+    void escapeAndSalirCloseItOnAnyScreen_data();
+    void escapeAndSalirCloseItOnAnyScreen();
 };
 
 void TestOmedetou::showCoversTheScreenAndPlacesTheStars() {
@@ -96,6 +98,31 @@ void TestOmedetou::salirHidesAndShowGoesOnWithoutNewStars() {
                        }));
     // The background is fresh: the point painted before hiding is gone.
     QCOMPARE(pixelAt(window, star.x, star.y), qRgb(0, 0, 0));
+}
+
+void TestOmedetou::escapeAndSalirCloseItOnAnyScreen_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the design's size") << QSize(793, 412);
+    QTest::newRow("smaller than the design") << QSize(400, 300); // e.g. a small screen at 200%
+}
+
+void TestOmedetou::escapeAndSalirCloseItOnAnyScreen() {
+    QFETCH(QSize, size);
+    Omedetou window;
+    window.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.showNormal();
+    window.resize(size);
+    QTRY_COMPARE(window.size(), size);
+    // The way out stays on the window.
+    QVERIFY(window.rect().contains(window.Label1()->geometry()));
+    QTest::mouseClick(window.Label1(), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+
+    window.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
 }
 
 void TestOmedetou::framesRepaintEveryChangedPixel() {

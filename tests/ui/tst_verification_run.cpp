@@ -28,6 +28,7 @@ private slots:
     void counts();
     void runAfterACheckButtonStillChecksTheWholeTicket();
     void pressingAgainDuringARunStartsOver();
+    void pressingAgainWhileCountingStartsOver();
     void laterRunsSpendOneCountTickResetting();
     void oneCheck_data();
     void oneCheck();
@@ -186,6 +187,31 @@ void TestVerificationRun::pressingAgainDuringARunStartsOver() {
     QCOMPARE(w().Label2()->text(), "1");
     QCOMPARE(w().progressLeftTwips(), -3960);
     QCOMPARE(w().Text2()->toPlainText(), QString());
+}
+
+void TestVerificationRun::pressingAgainWhileCountingStartsOver() {
+    QStringList fields(30, "40");
+    fields[6] = "01"; // line B: three hits
+    fields[7] = "05";
+    fields[8] = "12";
+    setTicket(fields);
+    w().Command3()->click();
+    while (w().Timer1()->isActive())
+        w().Timer1_Timer();
+    w().Timer2_Timer(); // lines A and B are counted
+    w().Timer2_Timer();
+    w().Command3()->click();
+    QVERIFY(!w().Timer2()->isActive()); // the old count does not run on into the new scan
+    QCOMPARE(hitCounts(), QStringList(5, "0"));
+
+    while (w().Timer1()->isActive())
+        w().Timer1_Timer();
+    for (int ticks = 0; w().Timer2()->isActive(); ++ticks) {
+        QVERIFY(ticks < 10);
+        w().Timer2_Timer();
+    }
+    QCOMPARE(hitCounts(), (QStringList{"0", "3", "0", "0", "0"}));
+    QCOMPARE(w().Label1()->text(), "...OK...");
 }
 
 void TestVerificationRun::laterRunsSpendOneCountTickResetting() {
