@@ -19,9 +19,11 @@
 #include "ui/VbStyle.h"
 #include "ui/WindowDrag.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +31,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace deved {
@@ -403,6 +406,10 @@ void Form1::buildOptionsMenu() {
         setMenuEntryLit(i, false);
     }
     picture2_->hide();
+    // As with a menu bar, F10 opens the menu from the keyboard; the arrows go from entry to
+    // entry, Enter chooses one and Esc closes the menu.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, &Form1::toggleOptionsFromKeyboard);
 }
 
 void Form1::setUpAccessibility() {
@@ -751,7 +758,48 @@ void Form1::showCelebration() {
 // --- Options menu, exit and dragging ---------------------------------------------------------
 
 void Form1::hideOptionsPanel() {
+    const bool keyboardOpened = picture2_->hasFocus();
     picture2_->hide();
+    if (keyboardOpened && focusBeforeMenu_)
+        focusBeforeMenu_->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::toggleOptionsFromKeyboard() {
+    if (picture2_->isVisible()) {
+        hideOptionsPanel();
+        return;
+    }
+    focusBeforeMenu_ = QApplication::focusWidget();
+    picture2_->show();
+    picture2_->setFocus(Qt::ShortcutFocusReason);
+    lightMenuEntryForKeyboard(0);
+}
+
+void Form1::lightMenuEntryForKeyboard(int index) {
+    keyboardEntry_ = index;
+    for (int i = 0; i < kMenuEntries; ++i)
+        setMenuEntryLit(i, i == index);
+}
+
+bool Form1::menuKeyPress(const QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Down:
+        lightMenuEntryForKeyboard((keyboardEntry_ + 1) % kMenuEntries);
+        return true;
+    case Qt::Key_Up:
+        lightMenuEntryForKeyboard((keyboardEntry_ + kMenuEntries - 1) % kMenuEntries);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        menuEntry_Click(keyboardEntry_);
+        return true;
+    case Qt::Key_Escape:
+        hideOptionsPanel();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void Form1::setMenuEntryLit(int index, bool lit) {
@@ -817,14 +865,20 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == label5_) {
         if (type == QEvent::MouseMove && bt_->pixmap().cacheKey() != bt2M_.cacheKey())
             bt_->setPixmap(bt2M_);
-        else if (type == QEvent::MouseButtonRelease && isLeftClick(label5_, event))
-            picture2_->setVisible(!picture2_->isVisible());
+        else if (type == QEvent::MouseButtonRelease && isLeftClick(label5_, event)) {
+            if (picture2_->isVisible())
+                hideOptionsPanel();
+            else
+                picture2_->show();
+        }
         return false;
     }
     if (watched == picture2_) {
         if (type == QEvent::MouseMove)
             for (int i = 0; i < kMenuEntries; ++i)
                 setMenuEntryLit(i, false);
+        else if (type == QEvent::KeyPress)
+            return menuKeyPress(static_cast<QKeyEvent*>(event));
         return false;
     }
     for (int i = 0; i < kMenuEntries; ++i) {

@@ -4,6 +4,7 @@
 #include "ui/SaveWindowCopies.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -96,6 +98,8 @@ public:
     Form4* form4() const { return form4_; }          // the draw view, once opened
     Omedetou* omedetou() const { return omedetou_; } // the celebration, once shown
     void hideOptionsPanel();
+    // Opens the options menu with its first entry lit for the keyboard (F10), or closes it.
+    void toggleOptionsFromKeyboard();
 
     // The texts of the ticket fields 1..30 and the draw fields 1..7, in order.
     std::array<QString, 30> ticketTexts() const;
@@ -126,6 +130,8 @@ private:
     void setUpAccessibility();
     void setUpTabOrder();
     void setMenuEntryLit(int index, bool lit);
+    void lightMenuEntryForKeyboard(int index);
+    bool menuKeyPress(const QKeyEvent* key);
     void setHighlightColors(int line, const QColor& color);
     void backWithPicture(QLabel* label);
     void restoreDesignColors();
@@ -187,10 +193,12 @@ private:
     QTimer* timer2_ = nullptr;
     QTimer* timer6_ = nullptr;
 
-    int progressLeft_ = -3960; // left edge of the progress bar, in twips
-    int countCounter_ = 0;     // the line the count timer counts next (0..4), 5 when done
-    int phaseCounter_ = 0;     // the highlight phase of the next tick
-    bool centred_ = false;     // the window is centred on the screen at its first showing
+    int progressLeft_ = -3960;          // left edge of the progress bar, in twips
+    int countCounter_ = 0;              // the line the count timer counts next (0..4), 5 when done
+    int phaseCounter_ = 0;              // the highlight phase of the next tick
+    int keyboardEntry_ = 0;             // the menu entry the arrow keys have reached
+    QPointer<QWidget> focusBeforeMenu_; // gets the focus back when the menu closes
+    bool centred_ = false;              // the window is centred on the screen at its first showing
     QPixmap background_;
     QPixmap bt1M_; // the menu button's picture, normal
     QPixmap bt2M_; // and under the mouse

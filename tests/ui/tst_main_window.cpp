@@ -41,6 +41,7 @@ private slots:
     void menuButtonGoesBackToNormalOffIt_data();
     void menuButtonGoesBackToNormalOffIt();
     void onlyTheLeftButtonUsesTheMenu();
+    void menuFromTheKeyboard();
     void menuEntriesActAndHideThePanel();
     void accessibleNamesAndTabOrder();
     void draggingTheBackgroundMovesTheWindow();
@@ -381,6 +382,42 @@ void TestMainWindow::onlyTheLeftButtonUsesTheMenu() {
     QTest::mouseClick(w.menuEntry(7), Qt::MiddleButton); // "Borrar Todo"
     QCOMPARE(ticket(w), before);
     QVERIFY(w.Picture2()->isVisible());
+}
+
+void TestMainWindow::menuFromTheKeyboard() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.numeros(5)->setFocus();
+    const auto lit = [&w] {
+        QList<int> entries;
+        for (int i = 0; i < Form1::kMenuEntries; ++i)
+            if (w.menuEntry(i)->font().bold())
+                entries.append(i);
+        return entries;
+    };
+
+    QTest::keyClick(w.numeros(5), Qt::Key_F10);
+    QVERIFY(w.Picture2()->isVisible());
+    QCOMPARE(lit(), QList<int>{0});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // round to the last entry
+    QCOMPARE(lit(), QList<int>{Form1::kMenuEntries - 1});
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(lit(), QList<int>{3}); // "Ver Tekki"
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(w.form3() && w.form3()->isVisible());
+    QVERIFY(!w.Picture2()->isVisible());
+
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F10);
+    QVERIFY(w.Picture2()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w.Picture2()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.numeros(5)); // where the typing was
 }
 
 void TestMainWindow::menuEntriesActAndHideThePanel() {
