@@ -6,6 +6,7 @@
 #include "model/Extract.h"
 #include "model/TicketLayout.h"
 #include "store/ProfileLayout.h"
+#include "ui/BlinkingLabel.h"
 #include "ui/FlatButton.h"
 #include "ui/Form2.h"
 #include "ui/Form3.h"
@@ -66,9 +67,10 @@ QColor blinkColor(BlinkColor color) {
 }
 
 // A label with a transparent background, centred text and the given colour and font.
-QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QColor& color,
-                  const QFont& font) {
-    auto* label = new QLabel(text, parent);
+template <typename Label = QLabel>
+Label* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QColor& color,
+                 const QFont& font) {
+    auto* label = new Label(text, parent);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(font);
@@ -273,8 +275,9 @@ void Form1::buildTicket() {
     const std::array<int, 5> countTop{2880, 3720, 4560, 5400, 6120};
     for (int line = 1; line <= kLines; ++line) {
         const int top = 2880 + 840 * (line - 1);
-        label8_[line] = makeLabel(this, lineName(line), twipsRect(480, top, 375, 375), palette::red,
-                                  boldFont(Face::SansSerif, 18));
+        label8_[line] =
+            makeLabel<BlinkingLabel>(this, lineName(line), twipsRect(480, top, 375, 375),
+                                     palette::red, boldFont(Face::SansSerif, 18));
         const int tickY = 3120 + 840 * (line - 1);
         line2_[line] = new LineShape(this, {840, tickY}, {1080, tickY}, kLineWidth, palette::red);
         for (int c = 1; c <= kFieldsPerLine; ++c) {
@@ -300,9 +303,9 @@ void Form1::buildTicket() {
         }
         line4_[line] = new LineShape(this, {4800, connectorY[line - 1]},
                                      {5160, connectorY[line - 1]}, kLineWidth, palette::yellow);
-        label3_[line] =
-            makeLabel(this, QStringLiteral("0"), twipsRect(5280, countTop[line - 1], 375, 495),
-                      palette::yellow, boldFont(Face::SansSerif, 24));
+        label3_[line] = makeLabel<BlinkingLabel>(this, QStringLiteral("0"),
+                                                 twipsRect(5280, countTop[line - 1], 375, 495),
+                                                 palette::yellow, boldFont(Face::SansSerif, 24));
     }
     // Decorative lines that tie the counts to the line boxes; they never change.
     new LineShape(this, {5160, 3120}, {5160, 6360}, kLineWidth, palette::yellow);
@@ -713,20 +716,16 @@ void Form1::Resalta(int phase) {
     }
 }
 
-void Form1::backWithPicture(QLabel* label) {
+void Form1::backWithPicture(BlinkingLabel* label) {
     const qreal ratio = devicePixelRatioF();
-    const QBrush brush = label->palette().brush(QPalette::Window);
-    if (label->autoFillBackground() && brush.style() == Qt::TexturePattern &&
-        brush.texture().devicePixelRatio() == ratio &&
-        brush.texture().size() == label->size() * ratio)
+    const QPixmap& current = label->backgroundPicture();
+    if (!current.isNull() && current.devicePixelRatio() == ratio &&
+        current.size() == label->size() * ratio)
         return;
     QImage under(label->size() * ratio, QImage::Format_RGB32);
     under.setDevicePixelRatio(ratio);
     render(&under, QPoint(), QRegion(label->geometry()), QWidget::DrawWindowBackground);
-    QPalette pal = label->palette();
-    pal.setBrush(QPalette::Window, QPixmap::fromImage(under));
-    label->setPalette(pal);
-    label->setAutoFillBackground(true);
+    label->setBackgroundPicture(QPixmap::fromImage(under));
 }
 
 void Form1::setHighlightColors(int line, const QColor& color) {

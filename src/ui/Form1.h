@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/ProfileStore.h"
+#include "ui/BlinkingLabel.h"
 #include "ui/SaveWindowCopies.h"
 
 #include <QPixmap>
@@ -133,7 +134,7 @@ private:
     void lightMenuEntryForKeyboard(int index);
     bool menuKeyPress(const QKeyEvent* key);
     void setHighlightColors(int line, const QColor& color);
-    void backWithPicture(QLabel* label);
+    void backWithPicture(BlinkingLabel* label);
     void restoreDesignColors();
     void Form_Load();
     // Reads the profile's copies for the save window, which is not built yet.
@@ -162,8 +163,8 @@ private:
     std::array<FlatButton*, 31> command1_{};
     std::array<QLineEdit*, 8> happio_{};
     std::array<ShapeBox*, 8> shape2_{};
-    std::array<QLabel*, 6> label3_{};
-    std::array<QLabel*, 6> label8_{};
+    std::array<BlinkingLabel*, 6> label3_{};
+    std::array<BlinkingLabel*, 6> label8_{};
     std::array<QLineEdit*, 6> text1_{};
     std::array<LineShape*, 6> line1_{};
     std::array<LineShape*, 6> line2_{};

@@ -336,6 +336,10 @@ void TestVerificationRun::highlightStepsLeaveTheScreenAsAPlainWindowPaintsIt() {
         w().Timer6_Timer();
         QCoreApplication::processEvents(); // the repaint
     }
+    // A count that changes after blinking shows its new text over the same picture.
+    for (Form1* window : {&w(), &plain})
+        window->Label3(2)->setText(QStringLiteral("2"));
+    QCoreApplication::processEvents();
     for (int line = 1; line <= 5; ++line) {
         setTextColor(plain.Label3(line), textColor(w().Label3(line)));
         setTextColor(plain.Label8(line), textColor(w().Label8(line)));

@@ -1,0 +1,62 @@
+#include "ui/BlinkingLabel.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace deved {
+
+void BlinkingLabel::setBackgroundPicture(const QPixmap& picture) {
+    background_ = picture;
+    looks_.clear();
+    // The looks cover every pixel: Qt need not fill anything beneath them.
+    setAttribute(Qt::WA_OpaquePaintEvent, !background_.isNull());
+    update();
+}
+
+void BlinkingLabel::paintEvent(QPaintEvent* event) {
+    if (background_.isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, currentLook());
+}
+
+const QPixmap& BlinkingLabel::currentLook() {
+    const QColor color = palette().color(foregroundRole());
+    for (const Look& look : looks_)
+        if (look.text == text() && look.color == color)
+            return look.picture;
+
+    // What a label paints for plain text without frame, margin or indent: the text through
+    // the style, aligned in the whole label.
+    QPixmap picture(background_.size());
+    picture.setDevicePixelRatio(background_.devicePixelRatio());
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, background_);
+    painter.setFont(font());
+    QStyleOption option;
+    option.initFrom(this);
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                      (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight
+                                                            : Qt::TextForceRightToLeft);
+    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(),
+                          foregroundRole());
+    painter.end();
+    if (looks_.size() == kMaxLooks)
+        looks_.erase(looks_.begin());
+    looks_.push_back({text(), color, picture});
+    return looks_.back().picture;
+}
+
+void BlinkingLabel::changeEvent(QEvent* event) {
+    // The looks hold text laid out in the label's font and style.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::EnabledChange)
+        looks_.clear();
+    QLabel::changeEvent(event);
+}
+
+} // namespace deved
