@@ -41,7 +41,13 @@ void ShapeBox::setBorder(const QColor& color, int width) {
 
 void ShapeBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (filled_) {
+    if (filled_ && fill_.alpha() == 255) {
+        // One fill, which the painter cuts to the region span by span: when the ticket's
+        // background blinks, the region is the gaps between its 90 widgets, over a hundred
+        // rectangles, and a fill for each costs three times as much. An opaque colour is
+        // copied in place; only blending would hand long runs of spans to worker threads.
+        painter.fillRect(event->rect(), fill_);
+    } else if (filled_) {
         for (const QRect& r : event->region())
             painter.fillRect(r, fill_);
     }
