@@ -1,11 +1,24 @@
 #include "ui/BlinkingLabel.h"
 
+#include "ui/VbStyle.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 
 namespace deved {
+
+void BlinkingLabel::setTextColor(const QColor& color) {
+    for (const auto& [known, palette] : palettes_) {
+        if (known == color) {
+            setPalette(palette);
+            return;
+        }
+    }
+    deved::setTextColor(this, color);
+    palettes_.emplace_back(color, palette());
+}
 
 void BlinkingLabel::setBackgroundPicture(const QPixmap& picture) {
     background_ = picture;
@@ -56,6 +69,9 @@ void BlinkingLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
         event->type() == QEvent::EnabledChange)
         looks_.clear();
+    // The palettes kept for the text colours hold the program's other colours too.
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        palettes_.clear();
     QLabel::changeEvent(event);
 }
 

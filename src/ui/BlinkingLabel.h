@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 
+#include <utility>
 #include <vector>
 
 namespace deved {
@@ -17,6 +19,10 @@ class BlinkingLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+
+    // Sets the colour of the text, as deved::setTextColor does; the palette of each colour is
+    // built once.
+    void setTextColor(const QColor& color);
 
     // What lies beneath the label, at the device pixel ratio it is shown at.
     void setBackgroundPicture(const QPixmap& picture);
@@ -38,6 +44,7 @@ private:
 
     QPixmap background_;
     std::vector<Look> looks_;
+    std::vector<std::pair<QColor, QPalette>> palettes_; // by text colour
 };
 
 } // namespace deved

@@ -731,16 +731,16 @@ void Form1::backWithPicture(BlinkingLabel* label) {
 void Form1::setHighlightColors(int line, const QColor& color) {
     backWithPicture(label3_[line]);
     backWithPicture(label8_[line]);
-    setTextColor(label3_[line], color);
-    setTextColor(label8_[line], color);
+    label3_[line]->setTextColor(color);
+    label8_[line]->setTextColor(color);
     line4_[line]->setColor(color);
     line2_[line]->setColor(color);
 }
 
 void Form1::restoreDesignColors() {
     for (int line = 1; line <= kLines; ++line) {
-        setTextColor(label3_[line], palette::yellow);
-        setTextColor(label8_[line], palette::red);
+        label3_[line]->setTextColor(palette::yellow);
+        label8_[line]->setTextColor(palette::red);
         line4_[line]->setColor(palette::yellow);
         line2_[line]->setColor(palette::red);
     }
