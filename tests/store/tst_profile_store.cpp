@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,6 +88,7 @@ private slots:
     void refusedSaveWritesNothing();
     void readOnlyFolderFailsWithAReason();
     void concurrentSavesKeepEachOther();
+    void aSaveWaitsForTheLockAndNeverWritesWithoutIt();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -398,6 +400,30 @@ void TestProfileStore::concurrentSavesKeepEachOther() {
     store.LeeVarios(QStringLiteral("ZE6"), read);
     for (const ProfileEntry& entry : read)
         QCOMPARE(entry.value, entry.key.mid(1));
+}
+
+void TestProfileStore::aSaveWaitsForTheLockAndNeverWritesWithoutIt() {
+    // Another copy of the program holds the profile's lock for longer than a save waits (3 s).
+    const QByteArray before = "[teki1]\r\nA=01\r\n";
+    const QString file = path(QStringLiteral("ZE6.ini"));
+    writeFile(file, before);
+    QLockFile other(file + QStringLiteral(".lock"));
+    QVERIFY(other.lock());
+    ProfileStore store(dir_->path());
+    const ProfileWriteResult refused = store.EscribeIni(
+        QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A"), QStringLiteral("02"));
+    QVERIFY(!refused.ok);
+    QVERIFY2(refused.error.contains(QStringLiteral("Otra copia del programa")),
+             qPrintable(refused.error));
+    QCOMPARE(contents(file), before);
+
+    other.unlock();
+    QVERIFY(store
+                .EscribeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A"),
+                            QStringLiteral("02"))
+                .ok);
+    QCOMPARE(store.LeeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A")),
+             QStringLiteral("02"));
 }
 
 QTEST_GUILESS_MAIN(TestProfileStore)
