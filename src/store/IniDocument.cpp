@@ -132,7 +132,7 @@ IniDocument::IniDocument(QByteArray bytes) : bytes_(std::move(bytes)), utf16_(ut
     lineEnd_ = "\r\n"; // for a file that has no line end yet, as the Windows functions write
     bool styleKnown = false;
     Line line;
-    LineWalker walker(bytes_, bytes_.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0, size);
+    LineWalker walker(bytes_, textStart(), size);
     while (walker.next(line)) {
         if (!styleKnown && line.end < size) {
             lineEnd_ = view(line.end, line.next).toByteArray();
@@ -150,6 +150,11 @@ IniDocument::IniDocument(QByteArray bytes) : bytes_(std::move(bytes)), utf16_(ut
             sections_.last().bodyEnd = line.start;
         sections_.append({line, name.data() - bytes_.constData(), name.size(), size});
     }
+}
+
+qsizetype IniDocument::textStart() const {
+    // A UTF-16 file's own mark is gone already; a mark after it is text.
+    return !utf16_ && bytes_.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
 }
 
 QByteArrayView IniDocument::view(qsizetype from, qsizetype to) const {
@@ -306,8 +311,7 @@ QByteArray IniDocument::toBytes() const {
     out += view(copied, bytes_.size());
 
     if (!newSections.isEmpty()) {
-        const bool hasText =
-            out.size() > (out.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0);
+        const bool hasText = out.size() > textStart();
         if (hasText && !out.endsWith('\r') && !out.endsWith('\n'))
             out += lineEnd_;
         for (const NewSection& section : newSections)

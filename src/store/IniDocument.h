@@ -85,6 +85,7 @@ private:
 
     class LineWalker;
 
+    qsizetype textStart() const; // past a UTF-8 byte-order mark
     QByteArrayView view(qsizetype from, qsizetype to) const;
     QByteArrayView nameOf(const Section& section) const;
     QByteArrayView nameOf(const KeyLine& keyLine) const;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
 
 namespace deved {
 
@@ -28,19 +29,36 @@ void BlinkingLabel::setBackgroundPicture(const QPixmap& picture) {
     update();
 }
 
+bool BlinkingLabel::drawsLooks() const {
+    // A look is what a label paints for plain text with no frame, margin, indent or wrapping,
+    // at the pixel ratio of its picture.
+    return !background_.isNull() && background_.devicePixelRatio() == devicePixelRatioF() &&
+           frameWidth() == 0 && margin() == 0 && indent() <= 0 && !wordWrap() &&
+           textFormat() != Qt::RichText &&
+           !(textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+}
+
 void BlinkingLabel::paintEvent(QPaintEvent* event) {
     if (background_.isNull()) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, currentLook());
+    if (drawsLooks()) {
+        painter.drawPixmap(0, 0, currentLook());
+        return;
+    }
+    // Opaque all the same: the picture beneath (scaled, on a screen it was not made for), and
+    // the label's own painting over it.
+    painter.drawPixmap(rect(), background_);
+    painter.end();
+    QLabel::paintEvent(event);
 }
 
 const QPixmap& BlinkingLabel::currentLook() {
     const QColor color = palette().color(foregroundRole());
     for (const Look& look : looks_)
-        if (look.text == text() && look.color == color)
+        if (look.text == text() && look.color == color && look.alignment == alignment())
             return look.picture;
 
     // What a label paints for plain text without frame, margin or indent: the text through
@@ -60,15 +78,22 @@ const QPixmap& BlinkingLabel::currentLook() {
     painter.end();
     if (looks_.size() == kMaxLooks)
         looks_.erase(looks_.begin());
-    looks_.push_back({text(), color, picture});
+    looks_.push_back({text(), color, alignment(), picture});
     return looks_.back().picture;
 }
 
 void BlinkingLabel::changeEvent(QEvent* event) {
     // The looks hold text laid out in the label's font and style.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
-        event->type() == QEvent::EnabledChange)
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+    case QEvent::LayoutDirectionChange:
         looks_.clear();
+        break;
+    default:
+        break;
+    }
     // The palettes kept for the text colours hold the program's other colours too.
     if (event->type() == QEvent::ApplicationPaletteChange)
         palettes_.clear();

@@ -14,7 +14,9 @@ namespace deved {
 // line letters, which change colour at every step of the prize highlight. Until it is given a
 // background picture it is an ordinary see-through label; with one, it is opaque and draws
 // each look (its text in a colour over that picture) once, then only copies it, which spares
-// laying out and drawing the text, and filling the background, at every step.
+// laying out and drawing the text, and filling the background, at every step. A label with a
+// frame, margin, indent, wrapping or rich text, or shown at another pixel ratio than its
+// picture's, paints its text over the picture each time.
 class BlinkingLabel : public QLabel {
     Q_OBJECT
 public:
@@ -36,10 +38,12 @@ private:
     struct Look {
         QString text;
         QColor color;
+        Qt::Alignment alignment;
         QPixmap picture;
     };
     static constexpr std::size_t kMaxLooks = 8; // a count's texts in the blink's colours
 
+    bool drawsLooks() const;
     const QPixmap& currentLook();
 
     QPixmap background_;

@@ -739,6 +739,10 @@ void Form1::setHighlightColors(int line, const QColor& color) {
 
 void Form1::restoreDesignColors() {
     for (int line = 1; line <= kLines; ++line) {
+        // See-through again until they next blink, when they get a picture made for the
+        // screen the window is on then.
+        label3_[line]->setBackgroundPicture(QPixmap());
+        label8_[line]->setBackgroundPicture(QPixmap());
         label3_[line]->setTextColor(palette::yellow);
         label8_[line]->setTextColor(palette::red);
         line4_[line]->setColor(palette::yellow);
@@ -757,18 +761,32 @@ void Form1::showCelebration() {
 // --- Options menu, exit and dragging ---------------------------------------------------------
 
 void Form1::hideOptionsPanel() {
-    const bool keyboardOpened = picture2_->hasFocus();
-    picture2_->hide();
-    if (keyboardOpened && focusBeforeMenu_)
+    // A menu opened from the keyboard holds the window's focus, which goes back where it was.
+    const bool openedFromKeyboard = focusWidget() == picture2_;
+    closeOptionsPanel();
+    if (openedFromKeyboard && focusBeforeMenu_)
         focusBeforeMenu_->setFocus(Qt::OtherFocusReason);
 }
 
+void Form1::closeOptionsPanel() {
+    picture2_->hide();
+    // The entry the arrow keys lit goes dark again; those the mouse lit stay lit until the
+    // mouse crosses the panel, as they always have.
+    if (keyboardEntry_ >= 0)
+        setMenuEntryLit(keyboardEntry_, false);
+    keyboardEntry_ = -1;
+}
+
 void Form1::toggleOptionsFromKeyboard() {
+    // The other windows of the program belong to this one, so its shortcut also fires in them
+    // (and Qt counts this window as the active one); F10 there is not for this menu.
+    if (QGuiApplication::focusWindow() != windowHandle())
+        return;
     if (picture2_->isVisible()) {
         hideOptionsPanel();
         return;
     }
-    focusBeforeMenu_ = QApplication::focusWidget();
+    focusBeforeMenu_ = focusWidget();
     picture2_->show();
     picture2_->setFocus(Qt::ShortcutFocusReason);
     lightMenuEntryForKeyboard(0);
@@ -786,12 +804,13 @@ bool Form1::menuKeyPress(const QKeyEvent* key) {
         lightMenuEntryForKeyboard((keyboardEntry_ + 1) % kMenuEntries);
         return true;
     case Qt::Key_Up:
-        lightMenuEntryForKeyboard((keyboardEntry_ + kMenuEntries - 1) % kMenuEntries);
+        lightMenuEntryForKeyboard(keyboardEntry_ <= 0 ? kMenuEntries - 1 : keyboardEntry_ - 1);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        menuEntry_Click(keyboardEntry_);
+        if (keyboardEntry_ >= 0) // nothing is chosen once the mouse has crossed the panel
+            menuEntry_Click(keyboardEntry_);
         return true;
     case Qt::Key_Escape:
         hideOptionsPanel();
@@ -873,11 +892,19 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched == picture2_) {
-        if (type == QEvent::MouseMove)
+        if (type == QEvent::MouseMove) {
             for (int i = 0; i < kMenuEntries; ++i)
                 setMenuEntryLit(i, false);
-        else if (type == QEvent::KeyPress)
+            keyboardEntry_ = -1;
+        } else if (type == QEvent::KeyPress) {
             return menuKeyPress(static_cast<QKeyEvent*>(event));
+        } else if (type == QEvent::FocusOut && picture2_->isVisible()) {
+            // The focus went elsewhere in the window (Tab, a click): so does the keyboard's
+            // attention, and the menu closes. A window that takes over leaves it open.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                closeOptionsPanel();
+        }
         return false;
     }
     for (int i = 0; i < kMenuEntries; ++i) {
@@ -885,6 +912,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             continue;
         if (type == QEvent::MouseMove) {
             setMenuEntryLit(i, true);
+            keyboardEntry_ = i; // Enter chooses what the mouse lit last
         } else if (type == QEvent::MouseButtonRelease && isLeftClick(menuEntries_[i], event)) {
             menuEntry_Click(i);
         }

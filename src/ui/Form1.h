@@ -131,6 +131,7 @@ private:
     void setUpAccessibility();
     void setUpTabOrder();
     void setMenuEntryLit(int index, bool lit);
+    void closeOptionsPanel();
     void lightMenuEntryForKeyboard(int index);
     bool menuKeyPress(const QKeyEvent* key);
     void setHighlightColors(int line, const QColor& color);
@@ -197,7 +198,7 @@ private:
     int progressLeft_ = -3960;          // left edge of the progress bar, in twips
     int countCounter_ = 0;              // the line the count timer counts next (0..4), 5 when done
     int phaseCounter_ = 0;              // the highlight phase of the next tick
-    int keyboardEntry_ = 0;             // the menu entry the arrow keys have reached
+    int keyboardEntry_ = -1;            // the menu entry Enter chooses; -1 for none
     QPointer<QWidget> focusBeforeMenu_; // gets the focus back when the menu closes
     bool centred_ = false;              // the window is centred on the screen at its first showing
     QPixmap background_;

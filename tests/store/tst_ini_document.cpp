@@ -199,6 +199,10 @@ void TestIniDocument::addedLinesFollowTheFile_data() {
     QTest::newRow("UTF-16 LE, replaced")
         << utf16(u"[a]\r\nk=1\r\n", QStringConverter::Utf16LE) << "a"
         << "k" << utf16(u"[a]\r\nk=9\r\n", QStringConverter::Utf16LE);
+    // Only the file's first mark is one; a second is text, and "[a]" after it is no header.
+    QTest::newRow("UTF-16, a second mark")
+        << utf16(u"\uFEFF[a]\r\nk=1\r\n", QStringConverter::Utf16LE) << "a"
+        << "k" << utf16(u"\uFEFF[a]\r\nk=1\r\n[a]\r\nk=9\r\n", QStringConverter::Utf16LE);
     QTest::newRow("UTF-16 BE, new section")
         << utf16(u"[a]\nk=\u00f1\n", QStringConverter::Utf16BE) << "b"
         << "k" << utf16(u"[a]\nk=\u00f1\n[b]\nk=9\n", QStringConverter::Utf16BE);

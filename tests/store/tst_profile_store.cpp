@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSemaphore>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -403,27 +404,40 @@ void TestProfileStore::concurrentSavesKeepEachOther() {
 }
 
 void TestProfileStore::aSaveWaitsForTheLockAndNeverWritesWithoutIt() {
-    // Another copy of the program holds the profile's lock for longer than a save waits (3 s).
-    const QByteArray before = "[teki1]\r\nA=01\r\n";
     const QString file = path(QStringLiteral("ZE6.ini"));
-    writeFile(file, before);
-    QLockFile other(file + QStringLiteral(".lock"));
-    QVERIFY(other.lock());
+    writeFile(file, "[teki1]\r\nA=01\r\n");
     ProfileStore store(dir_->path());
-    const ProfileWriteResult refused = store.EscribeIni(
-        QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A"), QStringLiteral("02"));
+    const auto saveB = [&] {
+        return store.EscribeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"),
+                                QStringLiteral("02"));
+    };
+
+    // Another copy of the program holds the profile's lock while it writes its own key, then
+    // lets go: the save waits for it and keeps that key.
+    QSemaphore locked;
+    std::unique_ptr<QThread> other(QThread::create([&] {
+        QLockFile lock(file + QStringLiteral(".lock"));
+        QVERIFY(lock.lock());
+        locked.release();
+        QThread::msleep(300);
+        writeFile(file, "[teki1]\r\nA=01\r\nM=otra\r\n");
+    }));
+    other->start();
+    locked.acquire();
+    QVERIFY(saveB().ok);
+    QVERIFY(other->wait(10000));
+    QCOMPARE(contents(file), QByteArray("[teki1]\r\nA=01\r\nM=otra\r\nB=02\r\n"));
+
+    // Held for longer than a save waits (3 s): the save fails with the reason and writes
+    // nothing.
+    QLockFile held(file + QStringLiteral(".lock"));
+    QVERIFY(held.lock());
+    const QByteArray before = contents(file);
+    const ProfileWriteResult refused = saveB();
     QVERIFY(!refused.ok);
     QVERIFY2(refused.error.contains(QStringLiteral("Otra copia del programa")),
              qPrintable(refused.error));
     QCOMPARE(contents(file), before);
-
-    other.unlock();
-    QVERIFY(store
-                .EscribeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A"),
-                            QStringLiteral("02"))
-                .ok);
-    QCOMPARE(store.LeeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A")),
-             QStringLiteral("02"));
 }
 
 QTEST_GUILESS_MAIN(TestProfileStore)

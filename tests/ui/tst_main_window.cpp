@@ -42,6 +42,7 @@ private slots:
     void menuButtonGoesBackToNormalOffIt();
     void onlyTheLeftButtonUsesTheMenu();
     void menuFromTheKeyboard();
+    void keyboardMenuWithTheMouseAndOtherWindows();
     void menuEntriesActAndHideThePanel();
     void accessibleNamesAndTabOrder();
     void draggingTheBackgroundMovesTheWindow();
@@ -58,6 +59,24 @@ private:
         QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(widget, &move);
+    }
+    // Shows the window and waits until it has the keyboard.
+    static bool showActive(Form1& w) {
+        w.show();
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    }
+    // After a press at `press` (window coordinates): the mouse moves by `offset` with the
+    // button down and is released there. Returns where it ended, on the screen.
+    static QPointF moveAndRelease(Form1& w, QPoint press, QPointF offset) {
+        const QPointF global = w.mapToGlobal(QPointF(press)) + offset;
+        QMouseEvent move(QEvent::MouseMove, QPointF(press) + offset, global, Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(press), global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &release);
+        return global;
     }
     static QStringList ticket(Form1& w) {
         QStringList texts;
@@ -222,9 +241,7 @@ void TestMainWindow::keyFilterOnEveryNumberField() {
 void TestMainWindow::lineBoxesPassTheFocusOn() {
     MainWindowFixture f;
     Form1& w = f.w();
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(showActive(w));
     const QString fullLine = "01 02 03 04 05 06";
     auto fill = [&](int line) {
         w.Text1(line)->setFocus();
@@ -291,9 +308,7 @@ void TestMainWindow::pickingAProfile() {
 void TestMainWindow::typingAProfileNameChangesNothingUntilUsed() {
     MainWindowFixture f;
     Form1& w = f.w();
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(showActive(w));
     w.Combo1()->setFocus();
     w.Combo1()->lineEdit()->clear();
     QTest::keyClicks(w.Combo1()->lineEdit(), "Zavi"); // as typed, not completed to "Zavidar"
@@ -387,9 +402,7 @@ void TestMainWindow::onlyTheLeftButtonUsesTheMenu() {
 void TestMainWindow::menuFromTheKeyboard() {
     MainWindowFixture f;
     Form1& w = f.w();
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(showActive(w));
     w.numeros(5)->setFocus();
     const auto lit = [&w] {
         QList<int> entries;
@@ -418,6 +431,46 @@ void TestMainWindow::menuFromTheKeyboard() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!w.Picture2()->isVisible());
     QCOMPARE(QApplication::focusWidget(), w.numeros(5)); // where the typing was
+    QVERIFY(lit().isEmpty());
+
+    // Tab takes the focus, and the menu closes with it.
+    QTest::keyClick(&w, Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!w.Picture2()->isVisible());
+    QVERIFY(lit().isEmpty());
+}
+
+void TestMainWindow::keyboardMenuWithTheMouseAndOtherWindows() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    QVERIFY(showActive(w));
+    w.numeros(5)->setFocus();
+    const QStringList ticketBefore = ticket(w);
+
+    // Enter chooses the entry the mouse lit last, not the one the arrows reached before.
+    QTest::keyClick(&w, Qt::Key_F10);
+    for (int i = 0; i < 7; ++i) // "Borrar Todo"
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    moveMouseOver(w.menuEntry(2)); // "Verificar Todo"
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(w.Timer1()->isActive());
+    QCOMPARE(ticket(w), ticketBefore);
+
+    // Once the mouse has crossed the panel, nothing is lit and Enter chooses nothing.
+    QTest::keyClick(&w, Qt::Key_F10);
+    moveMouseOver(w.Picture2());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(w.Picture2()->isVisible());
+    QCOMPARE(ticket(w), ticketBefore);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w.Picture2()->isVisible());
+
+    // F10 in the save window, which belongs to the main window, is not for the main menu.
+    w.form2()->show();
+    w.form2()->windowHandle()->requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), w.form2()->windowHandle());
+    QTest::keyClick(w.form2(), Qt::Key_F10);
+    QVERIFY(!w.Picture2()->isVisible());
 }
 
 void TestMainWindow::menuEntriesActAndHideThePanel() {
@@ -461,9 +514,7 @@ void TestMainWindow::accessibleNamesAndTabOrder() {
     QVERIFY(w.Label3(1)->accessibleName().isEmpty()); // read as its value
     QCOMPARE(w.Label3(1)->accessibleDescription(), "Aciertos de la línea A");
 
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(showActive(w));
     w.numeros(1)->setFocus();
     for (int i = 2; i <= 30; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -484,13 +535,7 @@ void TestMainWindow::draggingTheBackgroundMovesTheWindow() {
     const QPoint press(px(300), px(6000)); // bare background left of line E
     QVERIFY(w.childAt(press) == nullptr);
     QTest::mousePress(&w, Qt::LeftButton, {}, press);
-    const QPointF global = w.mapToGlobal(QPointF(press)) + QPointF(40, 25);
-    QMouseEvent move(QEvent::MouseMove, QPointF(press) + QPointF(40, 25), global, Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&w, &move);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(press), global, Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&w, &release);
+    const QPointF global = moveAndRelease(w, press, QPointF(40, 25));
     QCOMPARE(w.pos(), start + QPoint(40, 25));
 
     // A press on a label is not a press on the background.
@@ -507,9 +552,7 @@ void TestMainWindow::clicksOnTheTicketReachItsControls() {
     // Clicks go through the window, as the user's do, to whatever lies at their place.
     MainWindowFixture f;
     Form1& w = f.w();
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(showActive(w));
     const auto centreOf = [&w](QWidget* widget) {
         return widget->mapTo(&w, widget->rect().center());
     };
@@ -518,8 +561,13 @@ void TestMainWindow::clicksOnTheTicketReachItsControls() {
     QCOMPARE(busc.count(), 1);
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, centreOf(w.numeros(20)));
     QCOMPARE(QApplication::focusWidget(), w.numeros(20));
-    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, centreOf(w.Shape1(20)));
-    QCOMPARE(QApplication::focusWidget(), w.numeros(20)); // a match bar takes no click
+    // A match bar takes no press: it goes on to the window, which drags.
+    const QPoint start = w.pos();
+    const QPoint bar = centreOf(w.Shape1(20));
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, bar);
+    moveAndRelease(w, bar, QPointF(40, 25));
+    QCOMPARE(w.pos(), start + QPoint(40, 25));
+    QCOMPARE(QApplication::focusWidget(), w.numeros(20));
 }
 
 void TestMainWindow::renderForPeopleToLookAt() {

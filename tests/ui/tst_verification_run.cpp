@@ -272,7 +272,8 @@ void TestVerificationRun::fiveHitsBlinkTheBackground() {
     w().show();
     QVERIFY(QTest::qWaitForWindowExposed(&w()));
     w().Timer6()->stop();
-    QTest::qWait(20); // the first paint
+    w().repaint(); // the first paint, done before counting starts
+    QCoreApplication::processEvents();
 
     // The fields, bars and buttons on the ticket cover their own pixels: the blinking
     // background repaints around them, never them.

@@ -1,3 +1,4 @@
+#include "ui/BlinkingLabel.h"
 #include "ui/FlatButton.h"
 #include "ui/LineShape.h"
 #include "ui/ShapeBox.h"
@@ -23,6 +24,8 @@ private slots:
     void linePaintsItsStroke();
     void sameColourRepaintsNothing_data();
     void sameColourRepaintsNothing();
+    void blinkingLabelPaintsWhatALabelPaints_data();
+    void blinkingLabelPaintsWhatALabelPaints();
 };
 
 using ColourSetter = std::function<void(QWidget*, const QColor&)>;
@@ -118,6 +121,58 @@ void TestWidgetKit::sameColourRepaintsNothing() {
     setColour(&window, Qt::green); // and a real change does repaint
     QCoreApplication::processEvents();
     QVERIFY(counter.paints > 0);
+}
+
+using LabelChange = std::function<void(QLabel*)>;
+Q_DECLARE_METATYPE(LabelChange)
+
+void TestWidgetKit::blinkingLabelPaintsWhatALabelPaints_data() {
+    // Each change comes after the label has painted (and kept) its first look.
+    QTest::addColumn<LabelChange>("change");
+    QTest::newRow("first look") << LabelChange([](QLabel*) {});
+    QTest::newRow("another colour")
+        << LabelChange([](QLabel* label) { setTextColor(label, palette::orange); });
+    QTest::newRow("another text") << LabelChange([](QLabel* label) { label->setText("5"); });
+    QTest::newRow("aligned left") << LabelChange(
+        [](QLabel* label) { label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter); });
+    QTest::newRow("another font") << LabelChange(
+        [](QLabel* label) { label->setFont(boldFont(Face::Serif, 14.25)); });
+    QTest::newRow("a margin, aligned left") << LabelChange([](QLabel* label) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setMargin(4);
+    });
+    QTest::newRow("disabled") << LabelChange([](QLabel* label) { label->setEnabled(false); });
+}
+
+void TestWidgetKit::blinkingLabelPaintsWhatALabelPaints() {
+    // The same label twice over the same picture: a plain label filled with the picture, and
+    // a blinking label given it.
+    QFETCH(LabelChange, change);
+    QImage picture(30, 40, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(8 * x, 6 * y, 90));
+    QLabel plain(QStringLiteral("4"));
+    BlinkingLabel blinking(QStringLiteral("4"));
+    for (QLabel* label : {&plain, static_cast<QLabel*>(&blinking)}) {
+        label->resize(picture.size());
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(boldFont(Face::SansSerif, 18));
+        setTextColor(label, palette::yellow);
+    }
+    QPalette pal = plain.palette();
+    pal.setBrush(QPalette::Window, QPixmap::fromImage(picture));
+    plain.setPalette(pal);
+    plain.setAutoFillBackground(true);
+    blinking.setBackgroundPicture(QPixmap::fromImage(picture));
+    const auto looksAlike = [&] {
+        return plain.grab().toImage().convertToFormat(QImage::Format_RGB32) ==
+               blinking.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QVERIFY(looksAlike());
+    change(&plain);
+    change(&blinking);
+    QVERIFY(looksAlike());
 }
 
 QTEST_MAIN(TestWidgetKit)
