@@ -10,6 +10,13 @@ namespace {
 
 const QByteArrayView kByteOrderMark = "\xEF\xBB\xBF";
 
+// UTF-8 bytes as text, a leading U+FEFF included: QString::fromUtf8() takes it for a
+// byte-order mark and drops it.
+QString utf8Text(QByteArrayView bytes) {
+    QStringDecoder decode(QStringConverter::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decode(bytes);
+}
+
 // The UTF-16 encoding a file's byte-order mark names, if it names one.
 std::optional<QStringConverter::Encoding> utf16Marked(const QByteArray& bytes) {
     if (bytes.startsWith("\xFF\xFE"))
@@ -210,7 +217,7 @@ QString IniDocument::value(const QString& section, const QString& key) const {
     if (!keyLine)
         return {};
     const qsizetype valueStart = std::min(keyLine->equals + 1, keyLine->line.end);
-    return QString::fromUtf8(unquoted(trimmed(view(valueStart, keyLine->line.end))));
+    return utf8Text(unquoted(trimmed(view(valueStart, keyLine->line.end))));
 }
 
 QString IniDocument::writeRefusal(const QString& section, const QString& key,
@@ -318,11 +325,9 @@ QByteArray IniDocument::toBytes() const {
             out += '[' + section.name + ']' + lineEnd_ + section.lines;
     }
     if (utf16_) {
-        // Kept whole: a second mark right after the file's own is text (QString::fromUtf8()
-        // would drop it).
-        QStringDecoder fromUtf8(QStringConverter::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        // A second mark right after the file's own is text, and stays.
         QStringEncoder encode(*utf16_, QStringEncoder::Flag::WriteBom);
-        return encode(QString(fromUtf8(out)));
+        return encode(utf8Text(out));
     }
     return out;
 }

@@ -243,6 +243,7 @@ void TestIniDocument::valuesReadBackUnchanged_data() {
     QTest::newRow("= and ; inside") << "a=b;c";
     QTest::newRow("looks like a header") << "[teki1]";
     QTest::newRow("not ASCII") << "ñandú €";
+    QTest::newRow("starts with U+FEFF") << QString(QChar(0xFEFF)) + "05";
 }
 
 void TestIniDocument::valuesReadBackUnchanged() {
