@@ -34,6 +34,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 namespace deved {
 
@@ -380,9 +381,6 @@ void Form1::buildCommands() {
 void Form1::buildOptionsMenu() {
     bt_ = new QLabel(this);
     bt_->setGeometry(twipsRect(480, 120, 1785, 345));
-    bt1M_ = MainWindowArt::menuButton(bt_->size(), false, devicePixelRatio());
-    bt2M_ = MainWindowArt::menuButton(bt_->size(), true, devicePixelRatio());
-    bt_->setPixmap(bt1M_);
     bt_->setAttribute(Qt::WA_NoMousePropagation);
     label5_ = makeLabel(this, QStringLiteral("Opciones"), twipsRect(465, 165, 1815, 255),
                         palette::darkTeal, boldFont(Face::SansSerif, 9.75));
@@ -392,8 +390,7 @@ void Form1::buildOptionsMenu() {
 
     picture2_ = new QLabel(this);
     picture2_->setGeometry(twipsRect(480, 480, 1815, 3855));
-    static_cast<QLabel*>(picture2_)->setPixmap(
-        MainWindowArt::optionsPanel(picture2_->size(), devicePixelRatio()));
+    drawMenuPictures();
     picture2_->setMouseTracking(true);
     picture2_->setAttribute(Qt::WA_NoMousePropagation);
     picture2_->installEventFilter(this);
@@ -479,7 +476,22 @@ void Form1::showEvent(QShowEvent* event) {
         centred_ = true;
         if (QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - rect().center());
+        // The background is drawn again at the first paint on a screen of another pixel
+        // density; the menu's pictures when the window gets there.
+        connect(windowHandle(), &QWindow::screenChanged, this, &Form1::drawMenuPictures);
     }
+}
+
+void Form1::drawMenuPictures() {
+    const qreal ratio = devicePixelRatio();
+    if (!bt1M_.isNull() && bt1M_.devicePixelRatio() == ratio)
+        return;
+    const bool lit = !bt2M_.isNull() && bt_->pixmap().cacheKey() == bt2M_.cacheKey();
+    bt1M_ = MainWindowArt::menuButton(bt_->size(), false, ratio);
+    bt2M_ = MainWindowArt::menuButton(bt_->size(), true, ratio);
+    bt_->setPixmap(lit ? bt2M_ : bt1M_);
+    static_cast<QLabel*>(picture2_)->setPixmap(
+        MainWindowArt::optionsPanel(picture2_->size(), ratio));
 }
 
 QString Form1::readProfile() const {

@@ -131,6 +131,9 @@ private:
     void setUpAccessibility();
     void setUpTabOrder();
     void setMenuEntryLit(int index, bool lit);
+    // Draws the menu button's two pictures and the options panel's for the window's pixel
+    // density, unless they already are.
+    void drawMenuPictures();
     void closeOptionsPanel();
     void lightMenuEntryForKeyboard(int index);
     bool menuKeyPress(const QKeyEvent* key);
