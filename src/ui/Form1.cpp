@@ -775,16 +775,16 @@ void Form1::showCelebration() {
 void Form1::hideOptionsPanel() {
     // A menu opened from the keyboard holds the window's focus, which goes back where it was.
     const bool openedFromKeyboard = focusWidget() == picture2_;
-    closeOptionsPanel();
+    closeOptionsPanel(openedFromKeyboard);
     if (openedFromKeyboard && focusBeforeMenu_)
         focusBeforeMenu_->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::closeOptionsPanel() {
+void Form1::closeOptionsPanel(bool openedFromKeyboard) {
     picture2_->hide();
-    // The entry the arrow keys lit goes dark again; those the mouse lit stay lit until the
-    // mouse crosses the panel, as they always have.
-    if (keyboardEntry_ >= 0)
+    // A menu the keyboard opened puts out the entry it lit; entries the mouse lit stay lit
+    // until the mouse crosses the panel, as they always have.
+    if (openedFromKeyboard && keyboardEntry_ >= 0)
         setMenuEntryLit(keyboardEntry_, false);
     keyboardEntry_ = -1;
 }
@@ -915,7 +915,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             // attention, and the menu closes. A window that takes over leaves it open.
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                closeOptionsPanel();
+                closeOptionsPanel(true);
         }
         return false;
     }

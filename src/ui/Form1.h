@@ -134,7 +134,7 @@ private:
     // Draws the menu button's two pictures and the options panel's for the window's pixel
     // density, unless they already are.
     void drawMenuPictures();
-    void closeOptionsPanel();
+    void closeOptionsPanel(bool openedFromKeyboard);
     void lightMenuEntryForKeyboard(int index);
     bool menuKeyPress(const QKeyEvent* key);
     void setHighlightColors(int line, const QColor& color);

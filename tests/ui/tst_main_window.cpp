@@ -349,6 +349,12 @@ void TestMainWindow::optionsMenu() {
                  lit ? palette::green : palette::greyC0);
         QCOMPARE(w.menuEntry(i)->font().bold(), lit);
     }
+    // Closing and opening the menu leaves them lit.
+    QTest::mouseClick(w.Label5(), Qt::LeftButton);
+    QTest::mouseClick(w.Label5(), Qt::LeftButton);
+    QVERIFY(w.Picture2()->isVisible());
+    for (const int i : {1, 2})
+        QVERIFY(w.menuEntry(i)->font().bold());
     moveMouseOver(w.Picture2());
     for (int i = 0; i < Form1::kMenuEntries; ++i) {
         QCOMPARE(w.menuEntry(i)->palette().color(QPalette::Window), palette::greyC0);
