@@ -22,6 +22,8 @@ void BlinkingLabel::setTextColor(const QColor& color) {
 }
 
 void BlinkingLabel::setBackgroundPicture(const QPixmap& picture) {
+    if (picture.isNull() && background_.isNull())
+        return; // see-through already
     background_ = picture;
     looks_.clear();
     // The looks cover every pixel: Qt need not fill anything beneath them.

@@ -60,10 +60,7 @@ bool LineShape::event(QEvent* event) {
 void LineShape::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (paintsWholeRect()) {
-        // Rectangle by rectangle: a fill through a clip of several rectangles goes span by span,
-        // and a tall one is handed to worker threads, which costs more than the fill itself.
-        for (const QRect& r : event->region())
-            painter.fillRect(r, color_);
+        painter.fillRect(event->rect(), color_); // cut to the paint region by the painter
     } else {
         painter.setPen(QPen(color_, width_, Qt::SolidLine, Qt::SquareCap));
         painter.drawLine(from_, to_);

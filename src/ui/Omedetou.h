@@ -14,9 +14,9 @@ namespace deved {
 
 // The celebration screen: a borderless full-screen window with a congratulation caption, an
 // orange "Salir" link that hides it (so does Esc), and 325 grey stars falling over a black
-// background. The
-// stars are placed at the first showing and then move on a timer while the window is visible;
-// hiding the window stops them where they are and showing it again goes on from there.
+// background. The stars are placed at the first showing and then move on a timer while the
+// window is visible; hiding the window stops them where they are and showing it again goes on
+// from there.
 class Omedetou : public QWidget, private StarField::Canvas {
     Q_OBJECT
 public:
