@@ -87,24 +87,27 @@ QPixmap background(QSize size, qreal devicePixelRatio) {
 
 QPixmap optionsPanel(QSize size, qreal devicePixelRatio) {
     QPixmap pixmap = blankPixmap(size, devicePixelRatio);
-    QPainter painter(&pixmap); // straight lines on whole pixels: no antialiasing needed
-    const QRectF area(QPointF(0, 0), size);
+    QPainter painter(&pixmap);
+    const int width = size.width();
+    const int height = size.height();
 
-    // Brushed grey with a soft bevel.
-    QLinearGradient face(area.topLeft(), area.topRight());
+    // Brushed grey with a soft bevel. The grain and the edges are one-pixel-wide rectangle
+    // fills rather than pen strokes: a stroked line reaches the pixels one short span each, and
+    // Qt hands a fill of more than about a hundred spans to worker threads, whose waking cost
+    // several milliseconds of start-up for this small picture.
+    QLinearGradient face(QPointF(0, 0), QPointF(width, 0));
     face.setColorAt(0.0, palette::grey80.lighter(120));
     face.setColorAt(0.5, palette::grey80);
     face.setColorAt(1.0, palette::grey80.darker(120));
-    painter.fillRect(area, face);
-    painter.setPen(QPen(QColor(255, 255, 255, 14), 1));
-    for (int y = 0; y < size.height(); y += 2)
-        painter.drawLine(QPointF(0, y), QPointF(size.width(), y));
-    painter.setPen(QPen(palette::grey80.lighter(160), 1));
-    painter.drawLine(area.topLeft(), area.topRight());
-    painter.drawLine(area.topLeft(), area.bottomLeft());
-    painter.setPen(QPen(palette::grey80.darker(220), 1));
-    painter.drawLine(area.bottomLeft() - QPointF(0, 1), area.bottomRight() - QPointF(0, 1));
-    painter.drawLine(area.topRight() - QPointF(1, 0), area.bottomRight() - QPointF(1, 0));
+    painter.fillRect(QRect(0, 0, width, height), face);
+    for (int y = 0; y < height; y += 2)
+        painter.fillRect(QRect(0, y, width, 1), QColor(255, 255, 255, 14));
+    const QColor light = palette::grey80.lighter(160);
+    const QColor dark = palette::grey80.darker(220);
+    painter.fillRect(QRect(0, 0, width, 1), light);
+    painter.fillRect(QRect(0, 0, 1, height), light);
+    painter.fillRect(QRect(0, height - 1, width, 1), dark);
+    painter.fillRect(QRect(width - 1, 0, 1, height), dark);
     return pixmap;
 }
 
