@@ -167,6 +167,18 @@ void Form2::buildSelectors() {
         pal.setColor(role, palette::green);
     combo1_->setPalette(pal);
     combo1_->setAccessibleName(QStringLiteral("Perfil"));
+    // The box is narrower than a long name in its large font, and a line edit shows the end of
+    // a text that does not fit. A name that was picked or set from outside shows its start
+    // instead; with the focus it is selected from the end, so that typing replaces it.
+    QLineEdit* name = combo1_->lineEdit();
+    connect(name, &QLineEdit::textChanged, this, [name] {
+        if (name->isModified()) // being typed: the caret stays where the user types
+            return;
+        if (name->hasFocus())
+            name->setSelection(int(name->text().size()), -int(name->text().size()));
+        else
+            name->setCursorPosition(0);
+    });
     // Only picking an entry of the list counts; typing a name raises nothing.
     connect(combo1_, &QComboBox::activated, this, [this] { Combo1_Click(); });
 

@@ -198,6 +198,7 @@ private slots:
     void slotSelection();
     void pickedProfileKeepsSlot();
     void typedProfileNameWritesItsOwnFile();
+    void longProfileNameShowsItsStart();
     void refusedProfileName();
     void failedSave_data();
     void failedSave();
@@ -386,6 +387,29 @@ void TestSaveWindow::pickedProfileKeepsSlot() {
     QCOMPARE(f.save->Label3()->text(), "TEKI 3");
     QCOMPARE(f.greenBars(), QList<int>({10, 11, 12, 13, 14}));
     QCOMPARE(f.mainLines(), f.expectedSlot(2, 0));
+}
+
+// The profile box is too narrow for "Zavidar" in its font: a picked name shows its start, not
+// its end, and typing after a pick replaces it.
+void TestSaveWindow::longProfileNameShowsItsStart() {
+    SaveFixture f;
+    QLineEdit* name = f.save->Combo1()->lineEdit();
+    QTest::keyClick(f.main->Combo1(), Qt::Key_Down); // picked in the main window
+    QCOMPARE(name->text(), "Zavidar");
+    QCOMPARE(name->cursorPosition(), 0);
+
+    f.save->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.save));
+    f.save->Combo1()->setFocus();
+    f.save->Combo1()->setEditText("ZE6");
+    QTest::keyClick(f.save->Combo1(), Qt::Key_Down); // picked in the save window, focused
+    QCOMPARE(name->text(), "Zavidar");
+    QCOMPARE(name->cursorPosition(), 0);
+    QCOMPARE(name->selectedText(), "Zavidar");
+
+    QTest::keyClicks(name, "Pr");
+    QCOMPARE(name->text(), "Pr");
+    QCOMPARE(name->cursorPosition(), 2);
 }
 
 void TestSaveWindow::typedProfileNameWritesItsOwnFile() {
