@@ -21,7 +21,6 @@
 #include "ui/WindowDrag.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -320,21 +319,10 @@ void Form1::buildCommands() {
                            palette::orange, boldFont(Face::SansSerif, 13.5));
     connect(command3_, &QPushButton::clicked, this, &Form1::Command3_Click);
 
-    combo1_ = new QComboBox(this);
+    combo1_ = new ProfileSelector(this);
     combo1_->setGeometry(twipsRect(6000, 2520, 975, 315));
-    combo1_->setEditable(true);
-    // A typed name is the profile as typed: neither added to the list nor completed from it.
-    combo1_->setInsertPolicy(QComboBox::NoInsert);
-    combo1_->setCompleter(nullptr);
-    combo1_->addItems({QStringLiteral("ZE6"), QStringLiteral("Zavidar")});
     combo1_->setEditText(QStringLiteral("ZE6"));
     combo1_->setFont(boldFont(Face::SansSerif, 8.25));
-    QPalette profile = combo1_->palette();
-    for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
-        profile.setColor(role, palette::systemDark);
-    for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        profile.setColor(role, palette::green);
-    combo1_->setPalette(profile);
     // Only picking a list entry changes profile; typing a name changes nothing until used.
     connect(combo1_, &QComboBox::activated, this, &Form1::Combo1_Click);
 
@@ -436,7 +424,6 @@ void Form1::setUpAccessibility() {
     label4_->setAccessibleDescription(QStringLiteral("Progreso de la comprobación"));
     text2_->setAccessibleName(QStringLiteral("Números comprobados"));
     list1_->setAccessibleName(QStringLiteral("Números acertados"));
-    combo1_->setAccessibleName(QStringLiteral("Perfil"));
     command10_->setAccessibleName(QStringLiteral("Salir"));
     label5_->setAccessibleDescription(QStringLiteral("Abre y cierra el menú de opciones"));
 }

@@ -2,6 +2,7 @@
 
 #include "store/ProfileStore.h"
 #include "ui/BlinkingLabel.h"
+#include "ui/ProfileSelector.h"
 #include "ui/SaveWindowCopies.h"
 
 #include <QPixmap>
@@ -11,7 +12,6 @@
 
 #include <array>
 
-class QComboBox;
 class QLabel;
 class QKeyEvent;
 class QLineEdit;
@@ -74,7 +74,7 @@ public:
     FlatButton* Command8() const { return command8_; }          // "borrar"
     FlatButton* Command10() const { return command10_; }        // "X": ends the program
     FlatButton* Option1(int k) const { return option1_.at(k); } // slot buttons 0..3
-    QComboBox* Combo1() const { return combo1_; }               // profile selector
+    ProfileSelector* Combo1() const { return combo1_; }         // profile selector
     QLabel* Label18() const { return label18_; }                // hidden line box advance counter
 
     // --- Options menu ------------------------------------------------------------------------
@@ -188,7 +188,7 @@ private:
     ShapeBox* shape3_ = nullptr;
     QListWidget* list1_ = nullptr;
     QPlainTextEdit* text2_ = nullptr;
-    QComboBox* combo1_ = nullptr;
+    ProfileSelector* combo1_ = nullptr;
     FlatButton* command2_ = nullptr;
     FlatButton* command3_ = nullptr;
     FlatButton* command5_ = nullptr;

@@ -13,7 +13,6 @@
 #include "ui/VbStyle.h"
 #include "ui/WindowDrag.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -151,34 +150,9 @@ void Form2::buildDrawPanel() {
 }
 
 void Form2::buildSelectors() {
-    combo1_ = new QComboBox(this);
-    combo1_->setEditable(true);
-    // A typed name only names the file to write; it is neither added to the list nor
-    // completed from it.
-    combo1_->setInsertPolicy(QComboBox::NoInsert);
-    combo1_->setCompleter(nullptr);
-    combo1_->addItems({QStringLiteral("ZE6"), QStringLiteral("Zavidar")});
+    combo1_ = new ProfileSelector(this);
     combo1_->setFont(boldFont(Face::SansSerif, 9.75));
     combo1_->setGeometry(twipsRect(960, 1440, 975, 315));
-    QPalette pal = combo1_->palette();
-    for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
-        pal.setColor(role, palette::systemDark);
-    for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        pal.setColor(role, palette::green);
-    combo1_->setPalette(pal);
-    combo1_->setAccessibleName(QStringLiteral("Perfil"));
-    // The box is narrower than a long name in its large font, and a line edit shows the end of
-    // a text that does not fit. A name that was picked or set from outside shows its start
-    // instead; with the focus it is selected from the end, so that typing replaces it.
-    QLineEdit* name = combo1_->lineEdit();
-    connect(name, &QLineEdit::textChanged, this, [name] {
-        if (name->isModified()) // being typed: the caret stays where the user types
-            return;
-        if (name->hasFocus())
-            name->setSelection(int(name->text().size()), -int(name->text().size()));
-        else
-            name->setCursorPosition(0);
-    });
     // Only picking an entry of the list counts; typing a name raises nothing.
     connect(combo1_, &QComboBox::activated, this, [this] { Combo1_Click(); });
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/ProfileSelector.h"
 #include "ui/SaveWindowArt.h"
 #include "ui/SaveWindowCopies.h"
 
@@ -9,7 +10,6 @@
 #include <array>
 #include <functional>
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,9 +33,9 @@ public:
     // Opens hidden, its selector showing `profile` and its boxes holding `copies`.
     Form2(Form1& main, const QString& profile, const SaveWindowCopies& copies);
 
-    QLineEdit* happio() const { return happio_; }      // the draw box, happio(1)
-    QLineEdit* SAV(int i) const { return sav_.at(i); } // slot line boxes 0..24
-    QComboBox* Combo1() const { return combo1_; }      // profile selector: write profile
+    QLineEdit* happio() const { return happio_; }       // the draw box, happio(1)
+    QLineEdit* SAV(int i) const { return sav_.at(i); }  // slot line boxes 0..24
+    ProfileSelector* Combo1() const { return combo1_; } // profile selector: write profile
 
     ShapeBox* Shape1(int i) const { return shape1_.at(i); }                // save bars 0..24
     FlatButton* Option1(int k) const { return option1_.at(k); }            // slot options 0..4
@@ -98,7 +98,7 @@ private:
     std::array<SaveWindowVerticalLabel*, 5> label1_{};
     std::array<QPushButton*, 6> command1_{};
     std::array<FlatButton*, 5> clear_{};
-    QComboBox* combo1_ = nullptr;
+    ProfileSelector* combo1_ = nullptr;
     QWidget* picture2_ = nullptr;
     FlatButton* command10_ = nullptr;
     QLabel* label2_ = nullptr;

@@ -3,6 +3,7 @@
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/NumberKeyFilter.h"
+#include "ui/ProfileSelector.h"
 #include "ui/SaveWindowVerticalLabel.h"
 #include "ui/ShapeBox.h"
 #include "ui/VbStyle.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -197,6 +199,8 @@ private slots:
     void slotSelection_data();
     void slotSelection();
     void pickedProfileKeepsSlot();
+    void onlyAPickFromTheListChangesProfile_data();
+    void onlyAPickFromTheListChangesProfile();
     void typedProfileNameWritesItsOwnFile();
     void longProfileNameShowsItsStart();
     void refusedProfileName();
@@ -387,6 +391,74 @@ void TestSaveWindow::pickedProfileKeepsSlot() {
     QCOMPARE(f.save->Label3()->text(), "TEKI 3");
     QCOMPARE(f.greenBars(), QList<int>({10, 11, 12, 13, 14}));
     QCOMPARE(f.mainLines(), f.expectedSlot(2, 0));
+}
+
+void TestSaveWindow::onlyAPickFromTheListChangesProfile_data() {
+    QTest::addColumn<bool>("inSaveWindow");
+    QTest::addColumn<bool>("typed"); // typed into the box, or set there by a pick in the other
+    QTest::addColumn<QString>("ending");
+
+    for (const bool inSaveWindow : {false, true}) {
+        const char* window = inSaveWindow ? "save window" : "main window";
+        for (const char* ending : {"Enter", "focus leaves", "wheel"}) {
+            QTest::addRow("%s, typed, %s", window, ending) << inSaveWindow << true << ending;
+            QTest::addRow("%s, picked in the other, %s", window, ending)
+                << inSaveWindow << false << ending;
+        }
+    }
+}
+
+// A name of the list in either profile box, typed there or set by a pick in the other window,
+// is no pick when its edit ends or a wheel turns over the box without the focus: nothing is
+// reloaded over the user's edits and the other box keeps its name.
+void TestSaveWindow::onlyAPickFromTheListChangesProfile() {
+    QFETCH(bool, inSaveWindow);
+    QFETCH(bool, typed);
+    QFETCH(QString, ending);
+
+    SaveFixture f;
+    ProfileSelector* box = inSaveWindow ? f.save->Combo1() : f.main->Combo1();
+    ProfileSelector* other = inSaveWindow ? f.main->Combo1() : f.save->Combo1();
+    QWidget* window = box->window(); // the only window shown: it is the active one
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    if (typed) {
+        box->setFocus();
+        box->lineEdit()->clear();
+        QTest::keyClicks(box->lineEdit(), "Zavidar");
+    } else {
+        QTest::keyClick(other, Qt::Key_Down); // picks "Zavidar" there
+    }
+    const QString otherName = other->currentText();
+    setTextFromCode(f.main->Text1(1), "77"); // "TEKI 1" is selected: a pick would reload both
+    setTextFromCode(f.save->SAV(0), "77");
+
+    QWheelEvent wheelUp(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    if (ending == "Enter") {
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    } else if (ending == "focus leaves") {
+        box->setFocus();
+        QVERIFY(box->lineEdit()->hasFocus());
+        (inSaveWindow ? f.save->SAV(11) : f.main->Text1(2))->setFocus();
+    } else {
+        box->clearFocus();
+        QCoreApplication::sendEvent(box, &wheelUp);
+        // Turned over the box by the user, the wheel would give it the focus first.
+        QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
+    }
+    QCOMPARE(box->currentText(), "Zavidar");
+    QCOMPARE(other->currentText(), otherName);
+    QCOMPARE(f.main->Text1(1)->text(), "77");
+    QCOMPARE(f.save->SAV(0)->text(), "77");
+
+    if (ending == "wheel") { // with the focus, the wheel picks like the arrow keys
+        box->setFocus();
+        QCoreApplication::sendEvent(box, &wheelUp);
+        QCOMPARE(box->currentText(), "ZE6");
+        QCOMPARE(other->currentText(), "ZE6");
+    }
 }
 
 // The profile box is too narrow for "Zavidar" in its font: a picked name shows its start, not
