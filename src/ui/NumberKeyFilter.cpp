@@ -45,23 +45,43 @@ bool NumberKeyFilter::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
-// Rejects any edit by the user that would make the text longer than the limit. A text set by
-// code may be longer; edits that do not lengthen it (deleting characters) are still accepted.
+// Limits the user's edits to `limit` characters, as a length limit does: a paste is cut to the
+// room left, and a key typed into a full box does nothing. A text set by code may be longer;
+// edits that do not lengthen it (deleting characters) are still accepted.
 class TypingLimit : public QValidator {
 public:
     TypingLimit(int limit, QLineEdit* edit)
-        : QValidator(edit), limit_(limit), acceptedLength_(edit->text().size()) {
+        : QValidator(edit), edit_(edit), limit_(limit), accepted_(edit->text()) {
         connect(edit, &QLineEdit::textChanged, this,
-                [this](const QString& text) { acceptedLength_ = text.size(); });
+                [this](const QString& text) { accepted_ = text; });
     }
 
-    State validate(QString& input, int&) const override {
-        return input.size() <= std::max<qsizetype>(limit_, acceptedLength_) ? Acceptable : Invalid;
+    State validate(QString& input, int& pos) const override {
+        const qsizetype room = std::max<qsizetype>(limit_, accepted_.size());
+        if (input.size() <= room)
+            return Acceptable;
+        if (!edit_->isModified()) // set by code: shown whole
+            return Invalid;
+        // The caret stands at the end of what was inserted; the rest of the box is as it was.
+        const QStringView after = QStringView(input).mid(pos);
+        if (!accepted_.endsWith(after))
+            return Invalid;
+        qsizetype start = 0; // where the insertion began
+        const qsizetype startLimit = std::min<qsizetype>(pos, accepted_.size() - after.size());
+        while (start < startLimit && input[start] == accepted_[start])
+            ++start;
+        const qsizetype excess = input.size() - room;
+        if (pos - start <= excess) // nothing of it fits
+            return Invalid;
+        input.remove(pos - excess, excess);
+        pos -= int(excess);
+        return Acceptable;
     }
 
 private:
+    const QLineEdit* edit_;
     int limit_;
-    qsizetype acceptedLength_; // the length of the text the box holds now
+    QString accepted_; // the text the box holds now
 };
 
 } // namespace

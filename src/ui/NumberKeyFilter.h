@@ -21,10 +21,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Limits what the user can type or paste into a text box to `limit` characters. Unlike
-// QLineEdit::setMaxLength, the limit does not cut texts set by code: a stored line string
-// longer than the box takes, or a token with its trailing space ('05 ' in a two-character
-// field), is shown whole.
+// Limits what the user can type or paste into a text box to `limit` characters; a longer paste
+// is cut to fit. Unlike QLineEdit::setMaxLength, the limit does not cut texts set by code: a
+// stored line string longer than the box takes, or a token with its trailing space ('05 ' in a
+// two-character field), is shown whole.
 void setTypingLimit(QLineEdit* edit, int limit);
 
 // Sets a text box's text the way commands do: the caret goes to the start, so code that fills

@@ -10,7 +10,9 @@
 #include "ui/Twips.h"
 #include "ui/VbStyle.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,6 +35,8 @@ private slots:
     void slotButtons();
     void drawOfSixNumbersLeavesTheBonusEmpty();
     void keyFilterOnEveryNumberField();
+    void pasteIsCutToFit_data();
+    void pasteIsCutToFit();
     void lineBoxesPassTheFocusOn();
     void pickingAProfile_data();
     void pickingAProfile();
@@ -236,6 +240,38 @@ void TestMainWindow::keyFilterOnEveryNumberField() {
     QCOMPARE(box->text(), "1 02 03 04 05 06 07");
     QTest::keyClicks(box, "12");
     QCOMPARE(box->text(), "1 02 03 04 05 06 07");
+}
+
+void TestMainWindow::pasteIsCutToFit_data() {
+    QTest::addColumn<bool>("lineBox"); // line box A (17 characters), or ticket field 1 (2)
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("line of seven into a line box") << true << "" << 0 << "01 05 12 23 34 41 07"
+                                                   << "01 05 12 23 34 41";
+    QTest::newRow("into the middle") << true << "01 05" << 2 << " 99 98 97 96 95 94"
+                                     << "01 99 98 97 96 05";
+    QTest::newRow("into a full box") << true << "01 05 12 23 34 41" << 17 << "9"
+                                     << "01 05 12 23 34 41";
+    QTest::newRow("three digits into a ticket field") << false << "" << 0 << "123"
+                                                      << "12";
+}
+
+void TestMainWindow::pasteIsCutToFit() {
+    QFETCH(bool, lineBox);
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    MainWindowFixture f;
+    QLineEdit* box = lineBox ? f.w().Text1(1) : f.w().numeros(1);
+    setTextFromCode(box, before);
+    box->setCursorPosition(caret);
+    QGuiApplication::clipboard()->setText(pasted);
+    box->paste();
+    QCOMPARE(box->text(), after);
 }
 
 void TestMainWindow::lineBoxesPassTheFocusOn() {
