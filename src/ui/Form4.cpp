@@ -33,6 +33,7 @@ Form4::Form4(QWidget* parent)
     setTextColor(label8_, palette::cyan);
 
     label2_ = new QLabel(QStringLiteral("0"), this);
+    label2_->setTextFormat(Qt::PlainText); // the user's text, never read as markup
     label2_->setGeometry(twipsRect(2280, 3000, 735, 495));
     label2_->setAlignment(Qt::AlignCenter);
     label2_->setFont(boldFont(Face::SansSerif, 24));

@@ -22,6 +22,7 @@ MarkSheetColumn::MarkSheetColumn(QWidget* window, QPoint gridOrigin) {
     frame_->setBorder(palette::systemDark, 2);
 
     caption_ = new QLabel(window);
+    caption_->setTextFormat(Qt::PlainText); // the user's texts, never read as markup
     caption_->setGeometry(twipsRect(captionRect(gridOrigin)));
     caption_->setAlignment(Qt::AlignCenter);
     caption_->setFont(designFont(Face::SansSerif, 8.25));

@@ -58,6 +58,12 @@ void verifyPanel(MarkSheetPanel* panel, const QSet<int>& marked, const QColor& i
     }
 }
 
+// Texts come from the user and from profile files: a label lays out each character as typed,
+// so one holding tags like "<b>" is at least as wide as they are, never read as markup.
+bool showsTextAsTyped(const QLabel* label) {
+    return label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(label->text());
+}
+
 QSet<int> setOf(const QList<int>& numbers) {
     return QSet<int>(numbers.begin(), numbers.end());
 }
@@ -91,6 +97,9 @@ void MarkSheetViewsTest::ticketLineMarksAndCaption_data() {
                                     << QList<int>{1, 5, 12, 23, 34, 41} << "01 05 12 23 34 41";
     QTest::newRow("readings and non-numbers in C")
         << 2 << QStringList{"5", "05 ", "00", "", "44", "99"} << QList<int>{5} << "5 05  00  44 99";
+    QTest::newRow("markup in B, shown as typed")
+        << 1 << QStringList{"<b>05</b>", "06", "<u>7</u>", "08", "09", "10"}
+        << QList<int>{6, 8, 9, 10} << "<b>05</b> 06 <u>7</u> 08 09 10";
     QTest::newRow("repeated number in E") << 4 << QStringList{"43", "07", "7", "07", "x1", "-3"}
                                           << QList<int>{7, 43} << "43 07 7 07 x1 -3";
 }
@@ -110,6 +119,7 @@ void MarkSheetViewsTest::ticketLineMarksAndCaption() {
         verifyPanel(view.Label7(c), c == column ? setOf(marked) : QSet<int>{}, palette::systemDark);
         QCOMPARE(view.caption(c)->text(),
                  c == column ? caption : QStringLiteral("00 00 00 00 00 00"));
+        QVERIFY(showsTextAsTyped(view.caption(c)));
     }
 }
 
@@ -195,6 +205,9 @@ void MarkSheetViewsTest::drawViewMarksMainNumbersButNotBonus_data() {
         << "01 05 12 23 34 41";
     QTest::newRow("initial fields")
         << Draw{"00", "00", "00", "00", "00", "00", "00"} << QList<int>{} << "00 00 00 00 00 00";
+    QTest::newRow("markup, shown as typed")
+        << Draw{"<b>01</b>", "05", "12", "23", "34", "41", "<u>7</u>"}
+        << QList<int>{5, 12, 23, 34, 41} << "<b>01</b> 05 12 23 34 41";
 }
 
 void MarkSheetViewsTest::drawViewMarksMainNumbersButNotBonus() {
@@ -210,6 +223,8 @@ void MarkSheetViewsTest::drawViewMarksMainNumbersButNotBonus() {
         QCOMPARE(view.isMarked(n), marked.contains(n));
     QCOMPARE(view.caption()->text(), caption);
     QCOMPARE(view.Label2()->text(), draw[6]);
+    QVERIFY(showsTextAsTyped(view.caption()));
+    QVERIFY(showsTextAsTyped(view.Label2()));
 
     view.Command10()->click();
     QVERIFY(view.isHidden());
