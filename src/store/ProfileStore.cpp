@@ -169,6 +169,13 @@ ProfileWriteResult ProfileStore::EscribeVarios(const QString& profile,
     }
     if (const QString reason = makeFolder(folder_); !reason.isEmpty())
         return failure(path, reason);
+    // A profile made read-only stays as it is, also for root, whom the system would let replace
+    // it (and the new file would not even be read-only).
+    constexpr auto kAnyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (const QFileInfo file(path); file.exists() && !(file.permissions() & kAnyWrite))
+        return failure(path,
+                       QStringLiteral("No se pudo escribir «%1»: es de solo lectura.").arg(path));
 
     // The lock spans the read as well as the write: another copy of the program saving in
     // between would otherwise have its keys overwritten by our older copy of the file.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSemaphore>
 #include <QStringEncoder>
@@ -88,6 +89,7 @@ private slots:
     void refusedSaveWritesNothing_data();
     void refusedSaveWritesNothing();
     void readOnlyFolderFailsWithAReason();
+    void readOnlyFileIsLeftAsItWas();
     void concurrentSavesKeepEachOther();
     void aSaveWaitsForTheLockAndNeverWritesWithoutIt();
 
@@ -372,6 +374,25 @@ void TestProfileStore::readOnlyFolderFailsWithAReason() {
     QCOMPARE(readBack, QStringLiteral("01 02 03"));
     QCOMPARE(contents(file), before);
     QCOMPARE(filesIn(folder), QStringList{QStringLiteral("ZE6.ini")});
+}
+
+// Also as root (the tests run as root in CI), whom the system would let replace the file.
+void TestProfileStore::readOnlyFileIsLeftAsItWas() {
+    const QString file = path(QStringLiteral("ZE6.ini"));
+    const QByteArray before = "[happio]\r\n=01 02 03\r\n";
+    writeFile(file, before);
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(file, readOnly));
+
+    ProfileStore store(dir_->path());
+    const ProfileWriteResult result = store.EscribeIni(
+        QStringLiteral("ZE6"), QStringLiteral("happio"), QStringLiteral(" "), QStringLiteral("09"));
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(file), qPrintable(result.error));
+    QCOMPARE(contents(file), before);
+    // The file's mode, without the bits Qt adds for what this process may do with it.
+    const auto userBits = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    QCOMPARE(QFileInfo(file).permissions() & ~userBits, readOnly);
 }
 
 void TestProfileStore::concurrentSavesKeepEachOther() {
