@@ -3,6 +3,7 @@
 #include "ui/Twips.h"
 #include "ui/VbStyle.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -78,8 +79,13 @@ void Omedetou::Show() {
     // The stars are placed once, on the window's full-screen size; later showings go on with
     // every star where it was.
     stars_.seed(*this);
-    raise();
-    activateWindow();
+    // A question still waiting for its answer (the save window's) blocks every window, this
+    // one too: it stays in front, or the program would look frozen under the stars.
+    QWidget* front = QApplication::activeModalWidget();
+    if (!front)
+        front = this;
+    front->raise();
+    front->activateWindow();
 }
 
 void Omedetou::animateFrame() {

@@ -1,6 +1,8 @@
 #include "ui/Omedetou.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -45,6 +47,7 @@ private slots:
     void framesRepaintEveryChangedPixel();
     void escapeAndSalirCloseItOnAnyScreen_data();
     void escapeAndSalirCloseItOnAnyScreen();
+    void anOpenQuestionStaysInFront();
 };
 
 void TestOmedetou::showCoversTheScreenAndPlacesTheStars() {
@@ -147,4 +150,32 @@ void TestOmedetou::framesRepaintEveryChangedPixel() {
 }
 
 QTEST_MAIN(TestOmedetou)
+// Six hits can come while a question of the save window waits for its answer. The question
+// blocks every window, the celebration too: it must stay in front, where the user can answer
+// it, not hide behind a screen of stars that takes no click.
+void TestOmedetou::anOpenQuestionStaysInFront() {
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    Omedetou window(&owner);
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Deved 6"), QStringLiteral("?"),
+                         QMessageBox::Yes | QMessageBox::No, &owner);
+    bool questionActive = false;
+    bool shown = false;
+    bool questionInFront = false;
+    QTimer::singleShot(0, &question, [&] {
+        questionActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == &question; });
+        window.Show();
+        shown = window.isVisible();
+        // Activation goes through the event loop: give a wrong one every chance to arrive.
+        questionInFront =
+            !QTest::qWaitFor([&] { return QApplication::activeWindow() != &question; }, 500);
+        question.reject();
+    });
+    question.exec();
+    QVERIFY(questionActive);
+    QVERIFY(shown);
+    QVERIFY(questionInFront);
+}
+
 #include "tst_omedetou.moc"
