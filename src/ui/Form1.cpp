@@ -21,6 +21,7 @@
 #include "ui/WindowDrag.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -328,12 +329,15 @@ void Form1::buildCommands() {
 
     const std::array<QPoint, 4> slotPlaces{
         {{7080, 2520}, {8160, 2520}, {6000, 2880}, {7080, 2880}}};
+    // A group of their own: auto-exclusive buttons would also take in the save window's slot
+    // options, which live in a child window of this one.
+    auto* slotGroup = new QButtonGroup(this);
     for (int k = 0; k < 4; ++k) {
         option1_[k] = makeButton(this, QStringLiteral("TEKI %1").arg(k + 1),
                                  twipsRect(slotPlaces[k].x(), slotPlaces[k].y(), 975, 255),
                                  palette::grey40, bold975, palette::yellow);
         option1_[k]->setCheckable(true);
-        option1_[k]->setAutoExclusive(true);
+        slotGroup->addButton(option1_[k]);
         connect(option1_[k], &QPushButton::clicked, this, [this, k] { Option1_Click(k); });
     }
 
@@ -443,8 +447,11 @@ void Form1::setUpTabOrder() {
         chain.append(option);
     chain.append(command5_);
     chain.append(command8_);
+    chain.append(list1_);
     for (int i = 0; i + 1 < chain.size(); ++i)
         setTabOrder(chain[i], chain[i + 1]);
+    // Typing a ticket starts at its first field, not in the list of what was found.
+    numeros_[1]->setFocus();
 }
 
 // --- Start-up ------------------------------------------------------------------------------

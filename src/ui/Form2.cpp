@@ -13,6 +13,7 @@
 #include "ui/VbStyle.h"
 #include "ui/WindowDrag.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -158,12 +159,13 @@ void Form2::buildSelectors() {
 
     const QPoint places[kSlots] = {
         {2040, 1440}, {3120, 1440}, {960, 1800}, {2040, 1800}, {3120, 1800}};
+    auto* slotGroup = new QButtonGroup(this); // apart from the main window's slot buttons
     for (int k = 0; k < kSlots; ++k) {
         auto* option = new FlatButton(slotCaption(k), palette::greyE0, this);
         option->setGeometry(twipsRect(places[k].x(), places[k].y(), 975, 255));
         option->setFont(defaultFont());
         option->setCheckable(true);
-        option->setAutoExclusive(true);
+        slotGroup->addButton(option);
         option->setChecked(k == 0);
         option1_[k] = option;
         // Raised when the option becomes selected, by the user or by "X".

@@ -33,6 +33,8 @@ private slots:
     void insertLines();
     void clearKeepsTheDraw();
     void slotButtons();
+    void clickingTheSelectedSlotReloadsIt_data();
+    void clickingTheSelectedSlotReloadsIt();
     void drawOfSixNumbersLeavesTheBonusEmpty();
     void keyFilterOnEveryNumberField();
     void pasteIsCutToFit_data();
@@ -188,6 +190,38 @@ void TestMainWindow::slotButtons() {
     w.Lee(5);
     w.Lee(-1);
     QCOMPARE(ticket(w), QStringList(30, QString()));
+}
+
+void TestMainWindow::clickingTheSelectedSlotReloadsIt_data() {
+    QTest::addColumn<bool>("saveWindowBuilt");
+    QTest::addColumn<int>("saveWindowSlot"); // the slot then selected in the save window
+    QTest::newRow("save window not built") << false << -1;
+    QTest::newRow("save window built") << true << 0;
+    QTest::newRow("the same slot picked in the save window") << true << 2;
+}
+
+// The slot buttons of the two windows are separate groups: a click on the main window's
+// selected button keeps it selected and reloads its slot over the user's edits, and leaves the
+// save window's selection alone.
+void TestMainWindow::clickingTheSelectedSlotReloadsIt() {
+    QFETCH(bool, saveWindowBuilt);
+    QFETCH(int, saveWindowSlot);
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.Option1(2)->click();
+    if (saveWindowBuilt)
+        w.form2()->Option1(saveWindowSlot)->click();
+
+    for (int click = 0; click < 2; ++click) {
+        setTextFromCode(w.Text1(1), "77");
+        w.Option1(2)->click();
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(w.Option1(k)->isChecked(), k == 2);
+        QCOMPARE(w.Text1(1)->text(), "33 32 31 30 29 28");
+        if (saveWindowBuilt)
+            for (int k = 0; k < 5; ++k)
+                QCOMPARE(w.form2()->Option1(k)->isChecked(), k == saveWindowSlot);
+    }
 }
 
 void TestMainWindow::drawOfSixNumbersLeavesTheBonusEmpty() {
@@ -557,7 +591,7 @@ void TestMainWindow::accessibleNamesAndTabOrder() {
     QCOMPARE(w.Label3(1)->accessibleDescription(), "Aciertos de la línea A");
 
     QVERIFY(showActive(w));
-    w.numeros(1)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), w.numeros(1)); // where typing a ticket starts
     for (int i = 2; i <= 30; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.numeros(i));
@@ -566,6 +600,12 @@ void TestMainWindow::accessibleNamesAndTabOrder() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.Text1(line));
     }
+    // The found list comes last, after the commands, and the chain goes round.
+    w.Command8()->setFocus();
+    QTest::keyClick(w.Command8(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.List1());
+    QTest::keyClick(w.List1(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.numeros(1));
 }
 
 void TestMainWindow::draggingTheBackgroundMovesTheWindow() {
@@ -598,6 +638,18 @@ void TestMainWindow::clicksOnTheTicketReachItsControls() {
     const auto centreOf = [&w](QWidget* widget) {
         return widget->mapTo(&w, widget->rect().center());
     };
+    // A press of another mouse button on a command is the command's: it drags nothing.
+    for (QWidget* command : std::initializer_list<QWidget*>{w.Command3(), w.Command1(8)}) {
+        const QPoint before = w.pos();
+        const QPoint at = centreOf(command);
+        QTest::mousePress(w.windowHandle(), Qt::RightButton, {}, at);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at) + QPointF(40, 25),
+                         w.mapToGlobal(QPointF(at) + QPointF(40, 25)), Qt::NoButton,
+                         Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &move);
+        QTest::mouseRelease(w.windowHandle(), Qt::RightButton, {}, at);
+        QCOMPARE(w.pos(), before);
+    }
     QSignalSpy busc(w.Command1(8), &QPushButton::clicked);
     QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, centreOf(w.Command1(8)));
     QCOMPARE(busc.count(), 1);

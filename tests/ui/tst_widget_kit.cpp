@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -26,6 +27,8 @@ private slots:
     void sameColourRepaintsNothing();
     void blinkingLabelPaintsWhatALabelPaints_data();
     void blinkingLabelPaintsWhatALabelPaints();
+    void flatButtonClicksOnEnterAndSpace_data();
+    void flatButtonClicksOnEnterAndSpace();
 };
 
 using ColourSetter = std::function<void(QWidget*, const QColor&)>;
@@ -176,4 +179,28 @@ void TestWidgetKit::blinkingLabelPaintsWhatALabelPaints() {
 }
 
 QTEST_MAIN(TestWidgetKit)
+void TestWidgetKit::flatButtonClicksOnEnterAndSpace_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Enter of the keypad")
+        << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("Ctrl+Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                 << 0;
+}
+
+// Commands are buttons outside any dialog: the focused one acts on Enter as well as on Space.
+void TestWidgetKit::flatButtonClicksOnEnterAndSpace() {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, clicks);
+    QWidget window;
+    auto* button = new FlatButton(QStringLiteral("verificar todo"), Qt::yellow, &window);
+    QSignalSpy clicked(button, &FlatButton::clicked);
+    QTest::keyClick(button, key, modifiers);
+    QCOMPARE(clicked.count(), clicks);
+}
+
 #include "tst_widget_kit.moc"
