@@ -45,9 +45,11 @@ bool NumberKeyFilter::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
-// Limits the user's edits to `limit` characters, as a length limit does: a paste is cut to the
-// room left, and a key typed into a full box does nothing. A text set by code may be longer;
-// edits that do not lengthen it (deleting characters) are still accepted.
+// Limits the user's edits to `limit` characters: a paste is cut to the room left, and a key
+// typed into a full box does nothing. A text set by code may be longer; edits that do not
+// lengthen it (deleting characters) are still accepted, and undo brings back what they took.
+// A paste that had to be cut cannot be undone: the box takes a text its validator changed as
+// a new text, and forgets its undo history.
 class TypingLimit : public QValidator {
 public:
     TypingLimit(int limit, QLineEdit* edit)
@@ -60,7 +62,8 @@ public:
         const qsizetype room = std::max<qsizetype>(limit_, accepted_.size());
         if (input.size() <= room)
             return Acceptable;
-        if (!edit_->isModified()) // set by code: shown whole
+        // Set by code, or brought back by undo or redo: shown whole.
+        if (!edit_->isModified() || edit_->isRedoAvailable())
             return Invalid;
         // The caret stands at the end of what was inserted; the rest of the box is as it was.
         const QStringView after = QStringView(input).mid(pos);
