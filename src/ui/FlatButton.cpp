@@ -1,18 +1,14 @@
 #include "ui/FlatButton.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
 namespace deved {
 
 FlatButton::FlatButton(const QString& caption, const QColor& background, QWidget* parent)
-    : QPushButton(caption, parent), background_(background) {
+    : CommandButton(caption, parent), background_(background) {
     setAttribute(Qt::WA_NoSystemBackground);
-    // A button acts on the left button only, and a press of another one is still a press on
-    // the button: it must not reach the window beneath, which would start a drag.
-    setAttribute(Qt::WA_NoMousePropagation);
     updateOpaque();
 }
 
@@ -22,22 +18,11 @@ void FlatButton::updateOpaque() {
 }
 
 bool FlatButton::event(QEvent* event) {
-    const bool handled = QPushButton::event(event);
+    const bool handled = CommandButton::event(event);
     // Styles that draw button frames of their own clear the opaque flag when they polish.
     if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
         updateOpaque();
     return handled;
-}
-
-void FlatButton::keyPressEvent(QKeyEvent* event) {
-    // Enter clicks the button that has the focus, as Space does; a push button would take it
-    // only as the default button of a dialog.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
 }
 
 void FlatButton::setBackgroundColor(const QColor& color) {

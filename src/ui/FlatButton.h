@@ -1,13 +1,14 @@
 #pragma once
 
+#include "ui/CommandButton.h"
+
 #include <QColor>
-#include <QPushButton>
 
 namespace deved {
 
 // A push button drawn flat in its own background colour, with a light and a dark edge, and
 // sunken while pressed or, as an option button, while selected.
-class FlatButton : public QPushButton {
+class FlatButton : public CommandButton {
     Q_OBJECT
 public:
     FlatButton(const QString& caption, const QColor& background, QWidget* parent);
@@ -20,7 +21,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -18,6 +18,7 @@
 #include "ui/ShapeBox.h"
 #include "ui/Twips.h"
 #include "ui/VbStyle.h"
+#include "ui/WindowActivation.h"
 #include "ui/WindowDrag.h"
 
 #include <QApplication>
@@ -168,6 +169,7 @@ Form1::Form1(ProfileStore store, QWidget* parent)
     buildOptionsMenu();
     setUpAccessibility();
     setUpTabOrder();
+    numeros_[1]->setFocus(); // typing a ticket starts at its first field
 
     timer1_ = new QTimer(this);
     timer2_ = new QTimer(this);
@@ -433,7 +435,8 @@ void Form1::setUpAccessibility() {
 }
 
 void Form1::setUpTabOrder() {
-    // The ticket fields in order, then the line boxes, then the draw and the commands.
+    // The ticket fields in order, then the line boxes, then the draw and the commands, and last
+    // the list of numbers found.
     QList<QWidget*> chain;
     for (int field = 1; field <= kTicketFields; ++field)
         chain.append(numeros_[field]);
@@ -450,8 +453,6 @@ void Form1::setUpTabOrder() {
     chain.append(list1_);
     for (int i = 0; i + 1 < chain.size(); ++i)
         setTabOrder(chain[i], chain[i + 1]);
-    // Typing a ticket starts at its first field, not in the list of what was found.
-    numeros_[1]->setFocus();
 }
 
 // --- Start-up ------------------------------------------------------------------------------
@@ -862,9 +863,7 @@ void Form1::menuEntry_Click(int index) {
         form4_->open(drawTexts());
         break;
     case kMenuSave:
-        form2()->show();
-        form2()->raise();
-        form2()->activateWindow();
+        showInFront(form2());
         break;
     case kMenuInsert:
         command5_->click();

@@ -3,6 +3,7 @@
 #include "model/TicketLayout.h"
 #include "store/ProfileLayout.h"
 #include "store/ProfileStore.h"
+#include "ui/CommandButton.h"
 #include "ui/FlatButton.h"
 #include "ui/Form1.h"
 #include "ui/NumberKeyFilter.h"
@@ -11,9 +12,11 @@
 #include "ui/ShapeBox.h"
 #include "ui/Twips.h"
 #include "ui/VbStyle.h"
+#include "ui/WindowActivation.h"
 #include "ui/WindowDrag.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -208,7 +211,7 @@ void Form2::buildSlotPanel(int k) {
         shape1_[i] = bar;
     }
 
-    auto* save = new QPushButton(QStringLiteral("GUARDAR"), panel);
+    auto* save = new CommandButton(QStringLiteral("GUARDAR"), panel);
     save->setGeometry(twipsRect(960, 2760, 1215, 255));
     save->setFont(boldFont(Face::SansSerif, 8.25));
     command1_[k] = save;
@@ -335,6 +338,17 @@ void Form2::Command10_Click() {
     for (ShapeBox* bar : shape1_)
         bar->setFillColor(palette::midGreen);
     hide();
+}
+
+// Closed from the desktop (a window manager's close), the window closes as its "X" closes it.
+void Form2::closeEvent(QCloseEvent* event) {
+    Command10_Click();
+    event->accept();
+}
+
+void Form2::hideEvent(QHideEvent* event) {
+    handBackActivation(this);
+    QWidget::hideEvent(event);
 }
 
 int Form2::currentBoxIndex() const {

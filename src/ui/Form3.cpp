@@ -6,7 +6,9 @@
 #include "ui/MarkSheetPanel.h"
 #include "ui/Twips.h"
 #include "ui/VbStyle.h"
+#include "ui/WindowActivation.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -47,6 +49,7 @@ Form3::Form3(QWidget* parent) : MarkSheetWindow(QStringLiteral("Tekki"), 10605, 
     columns_[kLineE].panel()->setMarkColor(21, palette::black);
 
     text2_ = new QPlainTextEdit(this);
+    text2_->setTabChangesFocus(true); // a box of numbers: Tab goes on, as in every other box
     text2_->setGeometry(twipsRect(8760, 840, 1575, 1335));
     text2_->setFont(designFont(Face::SansSerif, 9.75));
     text2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -86,7 +89,7 @@ void Form3::open(const std::array<QString, 30>& ticket) {
     for (const QString& field : ticket)
         text2_->insertPlainText(field + u' ');
 
-    show();
+    showInFront(this);
 }
 
 bool Form3::isMarked(int column, int number) const {
@@ -111,6 +114,12 @@ void Form3::setRowLabelsShown(bool shown) {
 
 void Form3::toggleNumbers() {
     setRowLabelsShown(command1_->text() == kShowNumbers);
+}
+
+// Closed from the desktop (a window manager's close), the view closes as its "X" closes it.
+void Form3::closeEvent(QCloseEvent* event) {
+    closeView();
+    event->accept();
 }
 
 // Closing only hides the view; its marks, captions and numbers stay until the next opening.

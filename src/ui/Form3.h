@@ -44,6 +44,9 @@ public:
     FlatButton* Command1() const { return command1_; }               // number toggle
     FlatButton* Command10() const { return command10_; }             // "X": hides the view
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     static constexpr int kColumns = kLines; // one column for each line of the ticket
 

@@ -6,6 +6,7 @@
 #include "ui/MarkSheetPanel.h"
 #include "ui/Twips.h"
 #include "ui/VbStyle.h"
+#include "ui/WindowActivation.h"
 
 #include <QLabel>
 
@@ -49,7 +50,7 @@ void Form4::open(const std::array<QString, 7>& draw) {
     // The bonus is shown apart and never marked.
     column_.showNumbers(std::span<const QString, kMainDrawFields>(draw.data(), kMainDrawFields));
     label2_->setText(draw[kDrawFields - 1]);
-    show();
+    showInFront(this);
 }
 
 bool Form4::isMarked(int number) const {

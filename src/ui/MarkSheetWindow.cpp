@@ -3,6 +3,7 @@
 #include "ui/FlatButton.h"
 #include "ui/Twips.h"
 #include "ui/VbStyle.h"
+#include "ui/WindowActivation.h"
 #include "ui/WindowDrag.h"
 
 #include <QMouseEvent>
@@ -34,6 +35,11 @@ FlatButton* MarkSheetWindow::makeCloseButton(const QRect& twips, const QColor& b
 void MarkSheetWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     plate_.paint(painter, event->rect(), devicePixelRatioF());
+}
+
+void MarkSheetWindow::hideEvent(QHideEvent* event) {
+    handBackActivation(this);
+    QWidget::hideEvent(event);
 }
 
 void MarkSheetWindow::mousePressEvent(QMouseEvent* event) {

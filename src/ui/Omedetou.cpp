@@ -2,8 +2,10 @@
 
 #include "ui/Twips.h"
 #include "ui/VbStyle.h"
+#include "ui/WindowActivation.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -79,13 +81,25 @@ void Omedetou::Show() {
     // The stars are placed once, on the window's full-screen size; later showings go on with
     // every star where it was.
     stars_.seed(*this);
+    raise();
+    activateWindow();
     // A question still waiting for its answer (the save window's) blocks every window, this
-    // one too: it stays in front, or the program would look frozen under the stars.
-    QWidget* front = QApplication::activeModalWidget();
-    if (!front)
-        front = this;
-    front->raise();
-    front->activateWindow();
+    // one too: it stays in front, or the program would look frozen under the stars. Once it is
+    // answered, the keyboard comes back here.
+    if (QWidget* question = QApplication::activeModalWidget()) {
+        question->raise();
+        question->activateWindow();
+        if (auto* dialog = qobject_cast<QDialog*>(question))
+            connect(
+                dialog, &QDialog::finished, this,
+                [this] {
+                    if (isVisible()) {
+                        raise();
+                        activateWindow();
+                    }
+                },
+                Qt::SingleShotConnection);
+    }
 }
 
 void Omedetou::animateFrame() {
@@ -273,6 +287,7 @@ void Omedetou::showEvent(QShowEvent* event) {
 }
 
 void Omedetou::hideEvent(QHideEvent* event) {
+    handBackActivation(this);
     animationTimer_->stop();
     releaseImage();
     QWidget::hideEvent(event);

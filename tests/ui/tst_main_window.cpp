@@ -50,6 +50,8 @@ private slots:
     void menuFromTheKeyboard();
     void keyboardMenuWithTheMouseAndOtherWindows();
     void menuEntriesActAndHideThePanel();
+    void secondaryWindowsTakeTheKeyboardAndGiveItBack_data();
+    void secondaryWindowsTakeTheKeyboardAndGiveItBack();
     void accessibleNamesAndTabOrder();
     void draggingTheBackgroundMovesTheWindow();
     void clicksOnTheTicketReachItsControls();
@@ -274,6 +276,18 @@ void TestMainWindow::keyFilterOnEveryNumberField() {
     QCOMPARE(box->text(), "1 02 03 04 05 06 07");
     QTest::keyClicks(box, "12");
     QCOMPARE(box->text(), "1 02 03 04 05 06 07");
+    // Undoing deletions lengthens it again, to exactly what it was.
+    const QString stored = "00 00 00 00 00 00 00";
+    setTextFromCode(box, stored);
+    QTest::keyClick(box, Qt::Key_Delete);
+    box->setCursorPosition(6);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(box, Qt::Key_Delete);
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_Delete);
+    while (box->isUndoAvailable())
+        box->undo();
+    QCOMPARE(box->text(), stored);
 }
 
 void TestMainWindow::pasteIsCutToFit_data() {
@@ -578,6 +592,64 @@ void TestMainWindow::menuEntriesActAndHideThePanel() {
     QVERIFY(w.form4()->isMarked(12));
     pick(2); // "Verificar Todo"
     QVERIFY(w.Timer1()->isActive());
+}
+
+void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("closedByTheDesktop"); // by the window manager, not by its "X"
+    QTest::newRow("ticket view") << 3 << false;
+    QTest::newRow("ticket view, closed by the desktop") << 3 << true;
+    QTest::newRow("draw view") << 4 << false;
+    QTest::newRow("save window") << 5 << false;
+    QTest::newRow("save window, closed by the desktop") << 5 << true;
+}
+
+// A window chosen in the menu comes forward with the keyboard, also when it is open already
+// under another; closed, it hands the keyboard back to the main window. Closed by the desktop,
+// a window goes through what its "X" does.
+void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack() {
+    QFETCH(int, entry);
+    QFETCH(bool, closedByTheDesktop);
+    MainWindowFixture f;
+    Form1& w = f.w();
+    QVERIFY(showActive(w));
+    auto choose = [&] {
+        QTest::mouseClick(w.Label5(), Qt::LeftButton);
+        QTest::mouseClick(w.menuEntry(entry), Qt::LeftButton);
+    };
+    choose();
+    QWidget* window = entry == 3   ? static_cast<QWidget*>(w.form3())
+                      : entry == 4 ? static_cast<QWidget*>(w.form4())
+                                   : static_cast<QWidget*>(w.form2());
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    w.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
+    choose();
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+
+    // What "X" sets back: the ticket view's numbers toggle, the save window's slot and bars.
+    if (entry == 3)
+        w.form3()->Command1()->click();
+    if (entry == 5) {
+        w.form2()->Option1(2)->click();
+        w.form2()->Shape1(10)->setFillColor(palette::green);
+    }
+    if (closedByTheDesktop)
+        window->close();
+    else if (entry == 3)
+        w.form3()->Command10()->click();
+    else if (entry == 4)
+        w.form4()->Command10()->click();
+    else
+        w.form2()->Command10()->click();
+    QVERIFY(!window->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
+    if (entry == 3)
+        QVERIFY(!w.form3()->rowLabelsVisible());
+    if (entry == 5) {
+        QVERIFY(w.form2()->Option1(0)->isChecked());
+        QCOMPARE(w.form2()->Shape1(10)->fillColor(), palette::midGreen);
+    }
 }
 
 void TestMainWindow::accessibleNamesAndTabOrder() {

@@ -4,6 +4,7 @@
 #include "ui/MarkSheetPanel.h"
 #include "ui/VbStyle.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
@@ -79,6 +80,7 @@ private slots:
     void numbersBoxHoldsTheFieldsAndDoesNotGrow_data();
     void numbersBoxHoldsTheFieldsAndDoesNotGrow();
     void numbersToggleShowsHidesAndResetsOnClose();
+    void tabLeavesTheNumbersBox();
     void drawViewMarksMainNumbersButNotBonus_data();
     void drawViewMarksMainNumbersButNotBonus();
     void viewsAreSnapshotsUntilReopened();
@@ -193,6 +195,17 @@ void MarkSheetViewsTest::numbersToggleShowsHidesAndResetsOnClose() {
     view.open(countingTicket());
     QVERIFY(view.isVisible());
     verifyState(false);
+}
+
+void MarkSheetViewsTest::tabLeavesTheNumbersBox() {
+    Form3 view;
+    view.open(countingTicket());
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    const QString numbers = view.Text2()->toPlainText();
+    view.Text2()->setFocus();
+    QTest::keyClick(view.Text2(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != view.Text2());
+    QCOMPARE(view.Text2()->toPlainText(), numbers);
 }
 
 void MarkSheetViewsTest::drawViewMarksMainNumbersButNotBonus_data() {

@@ -149,10 +149,10 @@ void TestOmedetou::framesRepaintEveryChangedPixel() {
     QVERIFY(onScreen == whole);
 }
 
-QTEST_MAIN(TestOmedetou)
 // Six hits can come while a question of the save window waits for its answer. The question
 // blocks every window, the celebration too: it must stay in front, where the user can answer
-// it, not hide behind a screen of stars that takes no click.
+// it, not hide behind a screen of stars that takes no click. Once it is answered the keyboard
+// goes to the celebration, which Esc then closes, handing the keyboard back to its owner.
 void TestOmedetou::anOpenQuestionStaysInFront() {
     QWidget owner;
     owner.show();
@@ -167,15 +167,20 @@ void TestOmedetou::anOpenQuestionStaysInFront() {
         questionActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == &question; });
         window.Show();
         shown = window.isVisible();
-        // Activation goes through the event loop: give a wrong one every chance to arrive.
-        questionInFront =
-            !QTest::qWaitFor([&] { return QApplication::activeWindow() != &question; }, 500);
+        QCoreApplication::processEvents(); // the activations asked for
+        questionInFront = QApplication::activeWindow() == &question;
         question.reject();
     });
     question.exec();
     QVERIFY(questionActive);
     QVERIFY(shown);
     QVERIFY(questionInFront);
+
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &owner);
 }
 
+QTEST_MAIN(TestOmedetou)
 #include "tst_omedetou.moc"

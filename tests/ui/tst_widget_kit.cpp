@@ -1,4 +1,5 @@
 #include "ui/BlinkingLabel.h"
+#include "ui/CommandButton.h"
 #include "ui/FlatButton.h"
 #include "ui/LineShape.h"
 #include "ui/ShapeBox.h"
@@ -27,8 +28,8 @@ private slots:
     void sameColourRepaintsNothing();
     void blinkingLabelPaintsWhatALabelPaints_data();
     void blinkingLabelPaintsWhatALabelPaints();
-    void flatButtonClicksOnEnterAndSpace_data();
-    void flatButtonClicksOnEnterAndSpace();
+    void buttonsClickOnEnterAndSpace_data();
+    void buttonsClickOnEnterAndSpace();
 };
 
 using ColourSetter = std::function<void(QWidget*, const QColor&)>;
@@ -178,29 +179,46 @@ void TestWidgetKit::blinkingLabelPaintsWhatALabelPaints() {
     QVERIFY(looksAlike());
 }
 
-QTEST_MAIN(TestWidgetKit)
-void TestWidgetKit::flatButtonClicksOnEnterAndSpace_data() {
+void TestWidgetKit::buttonsClickOnEnterAndSpace_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("repeats"); // presses the held key repeats before its release
     QTest::addColumn<int>("clicks");
-    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers() << 1;
+    const Qt::KeyboardModifiers none;
+    QTest::newRow("Return") << Qt::Key_Return << none << 0 << 1;
     QTest::newRow("Enter of the keypad")
-        << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
-    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers() << 1;
+        << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0 << 1;
+    QTest::newRow("Space") << Qt::Key_Space << none << 0 << 1;
+    // Held down on "GUARDAR", a repeating key would go on to answer the question it opens.
+    QTest::newRow("Return held") << Qt::Key_Return << none << 3 << 1;
     QTest::newRow("Ctrl+Return") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                 << 0;
+                                 << 0 << 0;
 }
 
-// Commands are buttons outside any dialog: the focused one acts on Enter as well as on Space.
-void TestWidgetKit::flatButtonClicksOnEnterAndSpace() {
+// Commands are buttons outside any dialog: the focused one acts on Enter as well as on Space,
+// once per press of the key, whether drawn flat or in the style of the desktop.
+void TestWidgetKit::buttonsClickOnEnterAndSpace() {
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, repeats);
     QFETCH(int, clicks);
     QWidget window;
-    auto* button = new FlatButton(QStringLiteral("verificar todo"), Qt::yellow, &window);
-    QSignalSpy clicked(button, &FlatButton::clicked);
-    QTest::keyClick(button, key, modifiers);
-    QCOMPARE(clicked.count(), clicks);
+    const QList<QPushButton*> buttons{new CommandButton(QStringLiteral("GUARDAR"), &window),
+                                      new FlatButton(QStringLiteral("Borrar"), Qt::red, &window)};
+    for (QPushButton* button : buttons) {
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        QTest::keyPress(button, key, modifiers);
+        for (int i = 0; i < repeats; ++i) { // a held key repeats as release and press pairs
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent repeat(type, key, modifiers, text, true);
+                QCoreApplication::sendEvent(button, &repeat);
+            }
+        }
+        QTest::keyRelease(button, key, modifiers);
+        QCOMPARE(clicked.count(), clicks);
+    }
 }
 
+QTEST_MAIN(TestWidgetKit)
 #include "tst_widget_kit.moc"

@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace deved {
+
+// Shows a secondary window, or brings it forward if it is shown already, and gives it the
+// keyboard: choosing a window that lies under another must not look as if nothing happened.
+void showInFront(QWidget* window);
+
+// Called as a secondary window hides: if it had the keyboard, the window that owns it (the
+// main window) gets it back. Without this, the keyboard would go to no window of the program
+// where no window manager hands it on.
+void handBackActivation(QWidget* hiding);
+
+} // namespace deved
