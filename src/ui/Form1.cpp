@@ -672,7 +672,7 @@ void Form1::CuentaLinea(int c) {
     std::array<bool, kTicketFields> matched{};
     for (int field = 1; field <= kTicketFields; ++field)
         matched[field - 1] = shape1_[field]->fillColor() == palette::green;
-    label3_[line]->setText(QString::number(countLineHits(matched, line)));
+    label3_[line]->setText(QString::number(countLineHits(matched, ticketTexts(), line)));
     if (c != 4)
         return;
     timer2_->stop();

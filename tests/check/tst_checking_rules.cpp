@@ -53,13 +53,28 @@ void TestCheckingRules::search() {
 
 void TestCheckingRules::lineCountUsesOnlyItsOwnSixFields() {
     std::array<bool, 30> matched{};
+    std::array<QString, 30> texts;
+    for (int field = 1; field <= 30; ++field)
+        texts[field - 1] = QString::number(field);
     for (const int field : {6, 7, 8, 12, 13, 30}) // line A: 1, line B: 3, line C: 1, line E: 1
         matched[field - 1] = true;
-    QCOMPARE(countLineHits(matched, 1), 1);
-    QCOMPARE(countLineHits(matched, 2), 3);
-    QCOMPARE(countLineHits(matched, 3), 1);
-    QCOMPARE(countLineHits(matched, 4), 0);
-    QCOMPARE(countLineHits(matched, 5), 1);
+    QCOMPARE(countLineHits(matched, texts, 1), 1);
+    QCOMPARE(countLineHits(matched, texts, 2), 3);
+    QCOMPARE(countLineHits(matched, texts, 3), 1);
+    QCOMPARE(countLineHits(matched, texts, 4), 0);
+    QCOMPARE(countLineHits(matched, texts, 5), 1);
+
+    // Line D holds the drawn 05 four times over ('05', '5', '05 ', '05') and the drawn 12: two
+    // hits. A matched field whose text no longer reads as a number counts nothing.
+    texts[18] = "05";
+    texts[19] = "5";
+    texts[20] = "05 ";
+    texts[21] = "12";
+    texts[22] = "05";
+    texts[23] = "ab";
+    for (int field = 19; field <= 24; ++field)
+        matched[field - 1] = true;
+    QCOMPARE(countLineHits(matched, texts, 4), 2);
 }
 
 using Blink = std::optional<BlinkColor>;

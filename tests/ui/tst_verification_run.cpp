@@ -134,7 +134,12 @@ void TestVerificationRun::counts_data() {
     lineC[15] = "23 ";
     lineC[17] = "41";
     QTest::newRow("four fields of line C, three draw numbers")
-        << lineC << QStringList{"0", "0", "4", "0", "0"} << "3" << 4;
+        << lineC << QStringList{"0", "0", "3", "0", "0"} << "3" << 4;
+
+    // A slip of the keyboard is no jackpot: the drawn 05 six times over is one hit.
+    QTest::newRow("one number six times on line A")
+        << (QStringList(6, "05") + QStringList(24, "40")) << QStringList{"1", "0", "0", "0", "0"}
+        << "1" << 6;
 
     QStringList twoLines = QStringList(30, "40");
     twoLines[0] = "12";
