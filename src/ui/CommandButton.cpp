@@ -28,7 +28,9 @@ void CommandButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void CommandButton::keyReleaseEvent(QKeyEvent* event) {
-    if (!isPlainEnter(event)) {
+    // A modifier pressed while Enter is down does not keep the button down.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter) {
         QPushButton::keyReleaseEvent(event);
         return;
     }

@@ -76,13 +76,16 @@ QMessageBox::StandardButton askWithMessageBox(QWidget* parent, const QString& te
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
     box.button(QMessageBox::No)->setText(QStringLiteral("No"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    return QMessageBox::StandardButton(box.exec());
+    const auto answer = QMessageBox::StandardButton(box.exec());
+    takeBackActivation(parent);
+    return answer;
 }
 
 void warnWithMessageBox(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     box.exec();
+    takeBackActivation(parent);
 }
 
 } // namespace
@@ -342,12 +345,14 @@ void Form2::Command10_Click() {
 
 // Closed from the desktop (a window manager's close), the window closes as its "X" closes it.
 void Form2::closeEvent(QCloseEvent* event) {
-    Command10_Click();
+    // Windows left open when the program ends are closed too: then it only goes.
+    if (main_.isVisible())
+        Command10_Click();
     event->accept();
 }
 
 void Form2::hideEvent(QHideEvent* event) {
-    handBackActivation(this);
+    handBackActivation(this, event);
     QWidget::hideEvent(event);
 }
 

@@ -38,7 +38,7 @@ void MarkSheetWindow::paintEvent(QPaintEvent* event) {
 }
 
 void MarkSheetWindow::hideEvent(QHideEvent* event) {
-    handBackActivation(this);
+    handBackActivation(this, event);
     QWidget::hideEvent(event);
 }
 

@@ -62,9 +62,10 @@ public:
         const qsizetype room = std::max<qsizetype>(limit_, accepted_.size());
         if (input.size() <= room)
             return Acceptable;
-        // Set by code, or brought back by undo or redo: shown whole.
+        // Set by code, or brought back by undo: shown whole. Intermediate, not Invalid: the box
+        // takes back only edits that spoil a text it held as valid, like the next key typed.
         if (!edit_->isModified() || edit_->isRedoAvailable())
-            return Invalid;
+            return Intermediate;
         // The caret stands at the end of what was inserted; the rest of the box is as it was.
         const QStringView after = QStringView(input).mid(pos);
         if (!accepted_.endsWith(after))

@@ -81,12 +81,14 @@ void Omedetou::Show() {
     // The stars are placed once, on the window's full-screen size; later showings go on with
     // every star where it was.
     stars_.seed(*this);
-    raise();
-    activateWindow();
     // A question still waiting for its answer (the save window's) blocks every window, this
     // one too: it stays in front, or the program would look frozen under the stars. Once it is
-    // answered, the keyboard comes back here.
-    if (QWidget* question = QApplication::activeModalWidget()) {
+    // answered, the keyboard comes here.
+    QWidget* question = QApplication::activeModalWidget();
+    if (!question) {
+        raise();
+        activateWindow();
+    } else {
         question->raise();
         question->activateWindow();
         if (auto* dialog = qobject_cast<QDialog*>(question))
@@ -287,7 +289,7 @@ void Omedetou::showEvent(QShowEvent* event) {
 }
 
 void Omedetou::hideEvent(QHideEvent* event) {
-    handBackActivation(this);
+    handBackActivation(this, event);
     animationTimer_->stop();
     releaseImage();
     QWidget::hideEvent(event);

@@ -1,7 +1,9 @@
 #include "ui/WindowActivation.h"
 
-#include <QApplication>
+#include <QGuiApplication>
+#include <QHideEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace deved {
 
@@ -11,13 +13,23 @@ void showInFront(QWidget* window) {
     window->activateWindow();
 }
 
-void handBackActivation(QWidget* hiding) {
+void handBackActivation(QWidget* hiding, const QHideEvent* event) {
+    // Hidden by the desktop (minimised), a window keeps its place in the program.
+    if (event->spontaneous())
+        return;
     QWidget* owner = hiding->parentWidget() ? hiding->parentWidget()->window() : nullptr;
-    // By the time a window hears that it hides, it has already lost the keyboard: no window of
-    // the program having it means this one had it (hiding is always the user's doing here).
-    QWidget* active = QApplication::activeWindow();
-    if (owner && owner->isVisible() && (active == nullptr || active == hiding))
+    // While its hide event is sent, the window that had the keyboard is still the focus window.
+    if (owner && owner->isVisible() && hiding->windowHandle() &&
+        QGuiApplication::focusWindow() == hiding->windowHandle())
         owner->activateWindow();
+}
+
+void takeBackActivation(QWidget* window) {
+    // A window manager gives the keyboard back to the window beneath; without one, no window
+    // has it (or only the message box, which is gone).
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (window->isVisible() && (focus == nullptr || !focus->isVisible()))
+        window->activateWindow();
 }
 
 } // namespace deved

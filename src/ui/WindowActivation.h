@@ -1,5 +1,6 @@
 #pragma once
 
+class QHideEvent;
 class QWidget;
 
 namespace deved {
@@ -8,9 +9,13 @@ namespace deved {
 // keyboard: choosing a window that lies under another must not look as if nothing happened.
 void showInFront(QWidget* window);
 
-// Called as a secondary window hides: if it had the keyboard, the window that owns it (the
-// main window) gets it back. Without this, the keyboard would go to no window of the program
-// where no window manager hands it on.
-void handBackActivation(QWidget* hiding);
+// Called from a secondary window's hide event: if it had the keyboard, the window that owns it
+// (the main window) gets it back. Without this the keyboard would go to no window of the
+// program where no window manager hands it on.
+void handBackActivation(QWidget* hiding, const QHideEvent* event);
+
+// Called when a message box that `window` opened has been answered: the same for the window
+// that asked.
+void takeBackActivation(QWidget* window);
 
 } // namespace deved

@@ -279,6 +279,10 @@ void TestMainWindow::keyFilterOnEveryNumberField() {
     // Undoing deletions lengthens it again, to exactly what it was.
     const QString stored = "00 00 00 00 00 00 00";
     setTextFromCode(box, stored);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_5); // a text set by code that long takes no more either
+    QCOMPARE(box->text(), stored);
+    box->setCursorPosition(0);
     QTest::keyClick(box, Qt::Key_Delete);
     box->setCursorPosition(6);
     for (int i = 0; i < 6; ++i)
@@ -287,6 +291,8 @@ void TestMainWindow::keyFilterOnEveryNumberField() {
     QTest::keyClick(box, Qt::Key_Delete);
     while (box->isUndoAvailable())
         box->undo();
+    QCOMPARE(box->text(), stored);
+    QTest::keyClick(box, Qt::Key_5);
     QCOMPARE(box->text(), stored);
 }
 

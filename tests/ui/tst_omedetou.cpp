@@ -55,6 +55,7 @@ void TestOmedetou::showCoversTheScreenAndPlacesTheStars() {
     Omedetou window(nullptr, countingRandom(draws));
     window.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(QApplication::activeWindow(), &window); // Esc closes it at once
 
     QVERIFY(window.isVisible());
     QVERIFY(window.isFullScreen());

@@ -570,6 +570,9 @@ void TestSaveWindow::closeAndShowAgain() {
 void TestSaveWindow::questionBox() {
     SaveFixture f;
     Form2 window(*f.main, "ZE6", {}); // a save window that still asks with its own message box
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QString title;
     QStringList buttons;
     QString defaultButton;
@@ -590,6 +593,8 @@ void TestSaveWindow::questionBox() {
     QCOMPARE(icon, QMessageBox::Question);
     QCOMPARE(buttons, QStringList({QString::fromUtf8("Sí"), "No", "Cancelar"}));
     QCOMPARE(defaultButton, "Cancelar");
+    // Answered, the question hands the keyboard back to the window that asked.
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
 }
 
 void TestSaveWindow::dragByBackgroundOnly_data() {

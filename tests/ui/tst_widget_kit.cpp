@@ -215,8 +215,11 @@ void TestWidgetKit::buttonsClickOnEnterAndSpace() {
                 QCoreApplication::sendEvent(button, &repeat);
             }
         }
-        QTest::keyRelease(button, key, modifiers);
+        QCOMPARE(clicked.count(), 0); // the click comes with the key's release
+        // Shift pressed meanwhile does not keep the button down.
+        QTest::keyRelease(button, key, modifiers | Qt::ShiftModifier);
         QCOMPARE(clicked.count(), clicks);
+        QVERIFY(!button->isDown());
     }
 }
 
