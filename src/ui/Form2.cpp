@@ -23,6 +23,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -102,6 +103,10 @@ Form2::Form2(Form1& main, const QString& profile, const SaveWindowCopies& copies
     showError = [this](const QString& title, const QString& text) {
         warnWithMessageBox(this, title, text);
     };
+
+    // Esc closes the window as its "X" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
 
     buildTitle();
     buildDrawPanel();

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcut>
 
 namespace deved {
 
@@ -23,6 +24,9 @@ MarkSheetWindow::MarkSheetWindow(const QString& title, int widthTwips, int heigh
     colours.setColor(QPalette::Window, palette::grey80);
     setPalette(colours);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Esc closes the view as its "X" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
 }
 
 FlatButton* MarkSheetWindow::makeCloseButton(const QRect& twips, const QColor& background) {

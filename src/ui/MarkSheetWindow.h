@@ -13,7 +13,7 @@ class FlatButton;
 // A borderless mark-sheet window: a separate window without a task-bar entry, painted on a
 // brushed-metal plate, that the user drags by a press of any mouse button on the plate itself.
 // Presses on its labels, panels, boxes and buttons never drag; its cells and frames let a press
-// through to what lies beneath them.
+// through to what lies beneath them. Esc closes it.
 class MarkSheetWindow : public QWidget {
     Q_OBJECT
 public:

@@ -602,20 +602,19 @@ void TestMainWindow::menuEntriesActAndHideThePanel() {
 
 void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack_data() {
     QTest::addColumn<int>("entry");
-    QTest::addColumn<bool>("closedByTheDesktop"); // by the window manager, not by its "X"
-    QTest::newRow("ticket view") << 3 << false;
-    QTest::newRow("ticket view, closed by the desktop") << 3 << true;
-    QTest::newRow("draw view") << 4 << false;
-    QTest::newRow("save window") << 5 << false;
-    QTest::newRow("save window, closed by the desktop") << 5 << true;
+    QTest::addColumn<QString>("closedWith"); // its "X", Esc, or the desktop (a window manager)
+    for (const auto& [entry, window] :
+         {std::pair{3, "ticket view"}, std::pair{4, "draw view"}, std::pair{5, "save window"}})
+        for (const char* closedWith : {"X", "Esc", "desktop"})
+            QTest::addRow("%s, %s", window, closedWith) << entry << QString(closedWith);
 }
 
 // A window chosen in the menu comes forward with the keyboard, also when it is open already
-// under another; closed, it hands the keyboard back to the main window. Closed by the desktop,
-// a window goes through what its "X" does.
+// under another; closed, it hands the keyboard back to the main window. Closed with Esc or by
+// the desktop, a window goes through what its "X" does.
 void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack() {
     QFETCH(int, entry);
-    QFETCH(bool, closedByTheDesktop);
+    QFETCH(QString, closedWith);
     MainWindowFixture f;
     Form1& w = f.w();
     QVERIFY(showActive(w));
@@ -640,8 +639,10 @@ void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack() {
         w.form2()->Option1(2)->click();
         w.form2()->Shape1(10)->setFillColor(palette::green);
     }
-    if (closedByTheDesktop)
+    if (closedWith == "desktop")
         window->close();
+    else if (closedWith == "Esc")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else if (entry == 3)
         w.form3()->Command10()->click();
     else if (entry == 4)
