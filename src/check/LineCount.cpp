@@ -16,8 +16,8 @@ int countLineHits(const std::array<bool, kTicketFields>& matched,
     for (int f = firstFieldOfLine(line); f < firstFieldOfLine(line) + kFieldsPerLine; ++f) {
         if (!matched[f - 1])
             continue;
-        // A field matches only when it reads as a number; one edited since its check is not
-        // counted.
+        // The texts are read as the line is counted: a matched field edited since its check
+        // counts by its new text (as its bar still counts), or not at all if that is no number.
         const std::optional<int> number = readLotteryNumber(texts[f - 1]);
         if (number && !counted[*number]) {
             counted[*number] = true;

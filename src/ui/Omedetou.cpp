@@ -95,10 +95,13 @@ void Omedetou::Show() {
             connect(
                 dialog, &QDialog::finished, this,
                 [this] {
-                    if (isVisible()) {
-                        raise();
-                        activateWindow();
-                    }
+                    // After the window that asked has taken the keyboard back.
+                    QTimer::singleShot(0, this, [this] {
+                        if (isVisible()) {
+                            raise();
+                            activateWindow();
+                        }
+                    });
                 },
                 Qt::SingleShotConnection);
     }

@@ -3,6 +3,7 @@
 #include "ui/Form1.h"
 #include "ui/Form2.h"
 #include "ui/NumberKeyFilter.h"
+#include "ui/Omedetou.h"
 #include "ui/ProfileSelector.h"
 #include "ui/SaveWindowVerticalLabel.h"
 #include "ui/ShapeBox.h"
@@ -208,6 +209,7 @@ private slots:
     void failedSave();
     void closeAndShowAgain();
     void questionBox();
+    void celebrationOverAnOpenQuestion();
     void dragByBackgroundOnly_data();
     void dragByBackgroundOnly();
     void renderToPng();
@@ -595,6 +597,34 @@ void TestSaveWindow::questionBox() {
     QCOMPARE(defaultButton, "Cancelar");
     // Answered, the question hands the keyboard back to the window that asked.
     QTRY_COMPARE(QApplication::activeWindow(), &window);
+}
+
+// Six hits while the save question waits: the question stays in front; answered, it gives the
+// keyboard to the celebration above the save window (not to the save window, where Esc would
+// close the wrong window).
+void TestSaveWindow::celebrationOverAnOpenQuestion() {
+    SaveFixture f;
+    Form2 window(*f.main, "ZE6", {}); // a save window that asks with its own message box
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Omedetou celebration(f.main.get());
+    bool questionInFront = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        celebration.Show();
+        QCoreApplication::processEvents(); // the activations asked for
+        questionInFront = QApplication::activeWindow() == box;
+        box->button(QMessageBox::No)->click();
+    });
+    QCOMPARE(window.askSave("?"), QMessageBox::No);
+    QVERIFY(questionInFront);
+    QTRY_COMPARE(QApplication::activeWindow(), &celebration);
+    QTest::keyClick(&celebration, Qt::Key_Escape);
+    QVERIFY(!celebration.isVisible());
+    QVERIFY(window.isVisible());
 }
 
 void TestSaveWindow::dragByBackgroundOnly_data() {
