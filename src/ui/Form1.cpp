@@ -29,9 +29,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -170,6 +172,16 @@ Form1::Form1(ProfileStore store, QWidget* parent)
     setUpAccessibility();
     setUpTabOrder();
     numeros_[1]->setFocus(); // typing a ticket starts at its first field
+
+    openInBrowser = [](const QUrl& page) { return QDesktopServices::openUrl(page); };
+    showWarning = [this](const QString& text) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Deved 6"), text, QMessageBox::Ok,
+                        this);
+        box.setTextFormat(Qt::PlainText);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+        box.exec();
+        takeBackActivation(this);
+    };
 
     timer1_ = new QTimer(this);
     timer2_ = new QTimer(this);
@@ -844,7 +856,10 @@ void Form1::setMenuEntryLit(int index, bool lit) {
 void Form1::menuEntry_Click(int index) {
     switch (index) {
     case kMenuWebPage:
-        QDesktopServices::openUrl(resultsPageUrl());
+        if (!openInBrowser(resultsPageUrl()))
+            showWarning(QStringLiteral("No se pudo abrir la página de resultados (%1): no hay "
+                                       "ningún navegador para abrirla.")
+                            .arg(resultsPageUrl().toString()));
         break;
     case kMenuLoadDraw:
         command2_->click();

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QKeyEvent;
@@ -108,6 +109,10 @@ public:
 
     // Where the results page is; the options menu opens it in the default browser.
     static QUrl resultsPageUrl();
+    // Opens a page in the desktop's browser, false when there is none; and tells the user that
+    // it could not. Tests put stand-ins here.
+    std::function<bool(const QUrl& page)> openInBrowser;
+    std::function<void(const QString& text)> showWarning;
 
 public slots:
     // Timer steps, public so that tests can drive a run tick by tick.

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 
@@ -50,6 +51,7 @@ private slots:
     void menuFromTheKeyboard();
     void keyboardMenuWithTheMouseAndOtherWindows();
     void menuEntriesActAndHideThePanel();
+    void webPageEntrySaysWhenNoBrowserOpensIt();
     void secondaryWindowsTakeTheKeyboardAndGiveItBack_data();
     void secondaryWindowsTakeTheKeyboardAndGiveItBack();
     void accessibleNamesAndTabOrder();
@@ -598,6 +600,28 @@ void TestMainWindow::menuEntriesActAndHideThePanel() {
     QVERIFY(w.form4()->isMarked(12));
     pick(2); // "Verificar Todo"
     QVERIFY(w.Timer1()->isActive());
+}
+
+void TestMainWindow::webPageEntrySaysWhenNoBrowserOpensIt() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    QList<QUrl> opened;
+    QStringList warnings;
+    bool browser = true;
+    w.openInBrowser = [&](const QUrl& page) {
+        opened << page;
+        return browser;
+    };
+    w.showWarning = [&](const QString& text) { warnings << text; };
+    for (const bool hasBrowser : {true, false}) {
+        browser = hasBrowser;
+        QTest::mouseClick(w.Label5(), Qt::LeftButton);
+        QTest::mouseClick(w.menuEntry(0), Qt::LeftButton); // "Abrir Pagina Web"
+    }
+    QCOMPARE(opened, QList<QUrl>(2, Form1::resultsPageUrl()));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.front().contains(Form1::resultsPageUrl().toString()));
 }
 
 void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack_data() {
