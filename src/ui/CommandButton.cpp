@@ -6,9 +6,8 @@ namespace deved {
 
 namespace {
 
-bool isPlainEnter(const QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    return enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+bool isEnter(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
 } // namespace
@@ -19,7 +18,8 @@ CommandButton::CommandButton(const QString& caption, QWidget* parent)
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event) {
-    if (!isPlainEnter(event)) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!isEnter(event) || !plain) {
         QPushButton::keyPressEvent(event);
         return;
     }
@@ -29,8 +29,7 @@ void CommandButton::keyPressEvent(QKeyEvent* event) {
 
 void CommandButton::keyReleaseEvent(QKeyEvent* event) {
     // A modifier pressed while Enter is down does not keep the button down.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter) {
+    if (!isEnter(event)) {
         QPushButton::keyReleaseEvent(event);
         return;
     }

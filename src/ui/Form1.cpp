@@ -13,6 +13,7 @@
 #include "ui/Form4.h"
 #include "ui/LineShape.h"
 #include "ui/MainWindowArt.h"
+#include "ui/MessageBoxes.h"
 #include "ui/NumberKeyFilter.h"
 #include "ui/Omedetou.h"
 #include "ui/ShapeBox.h"
@@ -29,11 +30,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -174,14 +173,7 @@ Form1::Form1(ProfileStore store, QWidget* parent)
     numeros_[1]->setFocus(); // typing a ticket starts at its first field
 
     openInBrowser = [](const QUrl& page) { return QDesktopServices::openUrl(page); };
-    showWarning = [this](const QString& text) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Deved 6"), text, QMessageBox::Ok,
-                        this);
-        box.setTextFormat(Qt::PlainText);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
-        box.exec();
-        takeBackActivation(this);
-    };
+    showWarning = [this](const QString& text) { warnWithMessageBox(this, kProgramTitle, text); };
 
     timer1_ = new QTimer(this);
     timer2_ = new QTimer(this);

@@ -6,6 +6,7 @@
 #include "ui/CommandButton.h"
 #include "ui/FlatButton.h"
 #include "ui/Form1.h"
+#include "ui/MessageBoxes.h"
 #include "ui/NumberKeyFilter.h"
 #include "ui/SaveWindowArt.h"
 #include "ui/SaveWindowVerticalLabel.h"
@@ -30,9 +31,6 @@
 namespace deved {
 
 namespace {
-
-// The title of every message box of the program.
-const QString kProgramTitle = QStringLiteral("Deved 6");
 
 using profile::drawKey;
 using profile::drawSection;
@@ -67,26 +65,6 @@ void setBoxColors(QLineEdit* box, const QColor& text, const QColor& background) 
     pal.setColor(QPalette::Base, background);
     pal.setColor(QPalette::Text, text);
     box->setPalette(pal);
-}
-
-QMessageBox::StandardButton askWithMessageBox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Question, kProgramTitle, text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
-    box.setDefaultButton(QMessageBox::Cancel);
-    // The interface speaks Spanish even where Qt's own translation is not installed.
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    const auto answer = QMessageBox::StandardButton(box.exec());
-    takeBackActivation(parent);
-    return answer;
-}
-
-void warnWithMessageBox(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
-    box.exec();
-    takeBackActivation(parent);
 }
 
 } // namespace

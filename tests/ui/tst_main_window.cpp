@@ -71,6 +71,11 @@ private:
         QApplication::sendEvent(widget, &move);
     }
     // Shows the window and waits until it has the keyboard.
+    // Opens the options menu and clicks one of its entries.
+    static void chooseFromMenu(Form1& w, int entry) {
+        QTest::mouseClick(w.Label5(), Qt::LeftButton);
+        QTest::mouseClick(w.menuEntry(entry), Qt::LeftButton);
+    }
     static bool showActive(Form1& w) {
         w.show();
         w.activateWindow();
@@ -616,8 +621,7 @@ void TestMainWindow::webPageEntrySaysWhenNoBrowserOpensIt() {
     w.showWarning = [&](const QString& text) { warnings << text; };
     for (const bool hasBrowser : {true, false}) {
         browser = hasBrowser;
-        QTest::mouseClick(w.Label5(), Qt::LeftButton);
-        QTest::mouseClick(w.menuEntry(0), Qt::LeftButton); // "Abrir Pagina Web"
+        chooseFromMenu(w, 0); // "Abrir Pagina Web"
     }
     QCOMPARE(opened, QList<QUrl>(2, Form1::resultsPageUrl()));
     QCOMPARE(warnings.size(), 1);
@@ -642,18 +646,14 @@ void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack() {
     MainWindowFixture f;
     Form1& w = f.w();
     QVERIFY(showActive(w));
-    auto choose = [&] {
-        QTest::mouseClick(w.Label5(), Qt::LeftButton);
-        QTest::mouseClick(w.menuEntry(entry), Qt::LeftButton);
-    };
-    choose();
+    chooseFromMenu(w, entry);
     QWidget* window = entry == 3   ? static_cast<QWidget*>(w.form3())
                       : entry == 4 ? static_cast<QWidget*>(w.form4())
                                    : static_cast<QWidget*>(w.form2());
     QTRY_COMPARE(QApplication::activeWindow(), window);
     w.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &w);
-    choose();
+    chooseFromMenu(w, entry);
     QTRY_COMPARE(QApplication::activeWindow(), window);
 
     // What "X" sets back: the ticket view's numbers toggle, the save window's slot and bars.
