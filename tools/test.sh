@@ -2,8 +2,9 @@
 # Installs what is missing and runs every check; exits non-zero on the first failure:
 #   1. builds with warnings as errors (build/test) and runs every test through CTest on Qt's
 #      offscreen platform;
-#   2. builds and runs the same tests under AddressSanitizer and UndefinedBehaviorSanitizer
-#      (build/asan); any report fails;
+#   2. builds with clang and runs the same tests under AddressSanitizer and
+#      UndefinedBehaviorSanitizer (build/asan); any report fails, and the code is kept building
+#      with both compilers without warnings;
 #   3. builds the fuzzers with clang (build/fuzz), replays the inputs that once broke them
 #      (tests/regression/) and runs each for a minute;
 #   4. installs the program and starts it in a real window under a virtual X server
@@ -33,7 +34,10 @@ QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "
 step "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_DIR="$ROOT_DIR/build/asan"
 sanitizers="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
-cmake -S "$ROOT_DIR" -B "$ASAN_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEVED_WERROR=ON \
+# clang here, GCC above: each compiler sees code the other lets through (clang took the main
+# window's construction in main() for a function declaration).
+cmake -S "$ROOT_DIR" -B "$ASAN_DIR" -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEVED_WERROR=ON \
     -DDEVED_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$sanitizers" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
 cmake --build "$ASAN_DIR" -j "$JOBS"

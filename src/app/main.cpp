@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
     QTranslator spanish;
     deved::setUpProgram(spanish);
 
-    deved::Form1 mainWindow(deved::ProfileStore(deved::ProfileStore::defaultFolder()));
+    deved::Form1 mainWindow{deved::ProfileStore(deved::ProfileStore::defaultFolder())};
     mainWindow.show();
     return QApplication::exec();
 }
