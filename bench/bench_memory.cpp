@@ -1,10 +1,11 @@
 // Peak resident memory once every window has been opened (main window, save window, both
 // mark-sheet views, celebration), for the program (bench_program_probe all-windows), against
 // the smallest Qt Widgets program with one painted window (minimal_window). Medians of runs in
-// turns. Goal: at most 1.5 times the reference. Also shown: the reference with a label in each of
-// the main window's fonts, for scale, and what each other window adds to the main window when it
-// is the only one opened. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM
-// says otherwise.
+// turns. Goal: at most 1.5 times the reference. Also shown, for scale: the reference with a label
+// in each of the main window's fonts, the same with four more empty windows of the sizes of the
+// program's other windows (what any program pays that shows this design's text in five windows),
+// and what each other window adds to the main window when it is the only one opened. Runs on Qt's
+// offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "bench_support.h"
 
@@ -17,18 +18,20 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     constexpr int kRuns = 5;
 
-    std::vector<double> programKb, mainOnlyKb, referenceKb, fontsKb;
+    std::vector<double> programKb, mainOnlyKb, referenceKb, fontsKb, windowsKb;
     for (int run = 0; run < kRuns; ++run) {
         const ProbeRun all = runProbe(programProbe(), {QStringLiteral("all-windows")});
         const ProbeRun main = runProbe(programProbe(), {QStringLiteral("startup")});
         const ProbeRun r = runProbe(referenceProbe(), {});
         const ProbeRun f = runProbe(referenceProbe(), {QStringLiteral("fonts")});
-        if (!all.ok || !main.ok || !r.ok || !f.ok)
+        const ProbeRun w = runProbe(referenceProbe(), {QStringLiteral("windows")});
+        if (!all.ok || !main.ok || !r.ok || !f.ok || !w.ok)
             return 1;
         programKb.push_back(double(all.peakKb));
         mainOnlyKb.push_back(double(main.peakKb));
         referenceKb.push_back(double(r.peakKb));
         fontsKb.push_back(double(f.peakKb));
+        windowsKb.push_back(double(w.peakKb));
     }
 
     const double ratio = median(programKb) / median(referenceKb);
@@ -38,6 +41,10 @@ int main(int argc, char* argv[]) {
     std::printf("  reference, one empty window:  %8.0f kB\n", median(referenceKb));
     std::printf("  the same, with a label in each of the main window's fonts: %.0f kB (%.2f)\n",
                 median(fontsKb), median(fontsKb) / median(referenceKb));
+    std::printf("  the same, with four more empty windows of the other windows' sizes: %.0f kB "
+                "(%.2f);\n    the program, every window opened, against it: %.2f\n",
+                median(windowsKb), median(windowsKb) / median(referenceKb),
+                median(programKb) / median(windowsKb));
     std::printf("  ratio:                        %8.2f (goal: at most 1.50) %s\n", ratio,
                 ratio <= 1.5 ? "met" : "MISSED");
 

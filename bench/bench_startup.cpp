@@ -47,7 +47,8 @@ int main(int argc, char* argv[]) {
     std::printf("  ratio:     %7.2f (goal: at most 1.50) %s\n", ratio,
                 ratio <= 1.5 ? "met" : "MISSED");
     std::printf("  for scale, the reference with a label in each of the main window's fonts:\n");
-    std::printf("             %7.1f ms (%7.1f ms of it from main() on), ratio %.2f\n",
+    std::printf("             %7.1f ms (%7.1f ms of it from main() on), ratio %.2f;\n",
                 median(fontsMs), median(fontsMainMs), median(fontsMs) / median(referenceMs));
+    std::printf("             the program against it: %.2f\n", median(programMs) / median(fontsMs));
     return 0;
 }

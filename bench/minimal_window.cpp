@@ -4,7 +4,11 @@
 //
 //   minimal_window         the empty window;
 //   minimal_window fonts   the same window with one short label in each of the fonts the main
-//                          window shows: what any program pays that shows this design's text.
+//                          window shows: what any program pays that shows this design's text;
+//   minimal_window windows the fonts window, then four more empty windows of the sizes of the
+//                          program's other windows (the save window, both views, the full-screen
+//                          celebration), which it reports on a second later, as the program's probe
+//                          does: what any program pays that shows this design's five windows.
 
 #include "bench_support.h"
 
@@ -30,12 +34,16 @@ constexpr FontUse kMainWindowFonts[] = {
     {"Liberation Serif", QFont::Bold, 60},
 };
 
+// The program's other windows, in pixels (their sizes in twips / 15); 0 x 0 for full screen.
+constexpr QSize kOtherWindows[] = {{707, 435}, {219, 423}, {368, 390}, {0, 0}};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceMain;
     sinceMain.start();
-    const bool withFonts = argc > 1 && std::strcmp(argv[1], "fonts") == 0;
+    const bool withWindows = argc > 1 && std::strcmp(argv[1], "windows") == 0;
+    const bool withFonts = withWindows || (argc > 1 && std::strcmp(argv[1], "fonts") == 0);
     QApplication app(argc, argv);
     QWidget window;
     // The size of the main window (10080 x 7305 twips at 15 twips per pixel), so that both
@@ -55,9 +63,25 @@ int main(int argc, char* argv[]) {
             top += use.pixels + 8;
         }
     }
-    deved::bench::whenPainted(&window, [&sinceMain] {
-        deved::bench::printProbeReport(sinceMain);
-        QCoreApplication::quit();
+    deved::bench::whenPainted(&window, [&] {
+        if (!withWindows) {
+            deved::bench::printProbeReport(sinceMain);
+            QCoreApplication::quit();
+            return;
+        }
+        for (const QSize size : kOtherWindows) {
+            auto* other = new QWidget(&window, Qt::Tool | Qt::FramelessWindowHint);
+            if (size.isEmpty()) {
+                other->showFullScreen();
+            } else {
+                other->resize(size);
+                other->show();
+            }
+        }
+        QTimer::singleShot(1000, [&] {
+            deved::bench::printProbeReport(sinceMain);
+            QCoreApplication::quit();
+        });
     });
     window.show();
     return QApplication::exec();
