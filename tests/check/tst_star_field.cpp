@@ -140,17 +140,17 @@ void TestStarField::starOnTheBottomEdgeWrapsOnePassLater() {
     QCOMPARE(canvas.points[0], (Point{true, 1024, 1004, 0}));
     QCOMPARE(canvas.points[1], (Point{false, 1024, kHeight, 140}));
 
-    // Past the height it wraps: the new speed (5 + 0.5 x 30 = 20) is drawn before the new
+    // Past the height it wraps: the new speed (5 + 0.25 x 30 = 12.5) is drawn before the new
     // column (0.25 x 2048 = 512), the erase goes to (0, 0), and the point on the edge stays.
-    script->numbers = {0.5, 0.25};
+    script->numbers = {0.25, 0.25};
     canvas.points.clear();
     field.pass(canvas);
     QCOMPARE(script->numbers.size(), size_t(0));
     QCOMPARE(script->overdrawn, 0);
     QCOMPARE(canvas.points[0], (Point{true, 0, 0, 0}));
-    QCOMPARE(canvas.points[1], (Point{false, 512, 0, 140}));
+    QCOMPARE(canvas.points[1], (Point{false, 512, 0, 80}));
     const deved::Star& star = field.Estrellas()[1];
-    QCOMPARE(star.speed, 20.0f);
+    QCOMPARE(star.speed, 12.5f);
     for (const Point& point : canvas.points)
         QVERIFY(!(point.x == 1024 && point.y == kHeight));
 }

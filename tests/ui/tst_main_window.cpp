@@ -270,8 +270,10 @@ void TestMainWindow::keyFilterOnEveryNumberField() {
     QTest::keyClicks(box, "12.34");
     QCOMPARE(box->text(), "12 34");
     QTest::keyClick(box, Qt::Key_Left);
-    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
     QCOMPARE(box->text(), "12 3");
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_1, QStringLiteral("1a"), Qt::NoModifier);
+    QCOMPARE(box->text(), "12 31"); // only the "1" of a two-character key text
     // A ticket field takes two characters at most.
     w.numeros(4)->clear();
     QTest::keyClicks(w.numeros(4), "123");
@@ -523,7 +525,7 @@ void TestMainWindow::menuFromTheKeyboard() {
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(lit(), QList<int>{3}); // "Ver Tekki"
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(w.form3() && w.form3()->isVisible());
     QVERIFY(!w.Picture2()->isVisible());
 
@@ -569,11 +571,13 @@ void TestMainWindow::keyboardMenuWithTheMouseAndOtherWindows() {
     QVERIFY(!w.Picture2()->isVisible());
 
     // F10 in the save window, which belongs to the main window, is not for the main menu.
+    QTest::keyClick(&w, Qt::Key_F10);
     w.form2()->show();
     w.form2()->windowHandle()->requestActivate();
     QTRY_COMPARE(QGuiApplication::focusWindow(), w.form2()->windowHandle());
+    QVERIFY(w.Picture2()->isVisible()); // a window that takes over leaves the menu open
     QTest::keyClick(w.form2(), Qt::Key_F10);
-    QVERIFY(!w.Picture2()->isVisible());
+    QVERIFY(w.Picture2()->isVisible());
 }
 
 void TestMainWindow::menuEntriesActAndHideThePanel() {

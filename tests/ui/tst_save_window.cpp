@@ -597,6 +597,16 @@ void TestSaveWindow::questionBox() {
     QCOMPARE(defaultButton, "Cancelar");
     // Answered, the question hands the keyboard back to the window that asked.
     QTRY_COMPARE(QApplication::activeWindow(), &window);
+
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            format = box->textFormat();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    window.showError("Deved 6", "No se puede usar «<b>x</b>» como nombre de perfil.");
+    QCOMPARE(format, Qt::PlainText);
 }
 
 // Six hits while the save question waits: the question stays in front; answered, it gives the

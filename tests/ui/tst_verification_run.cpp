@@ -364,9 +364,9 @@ void TestVerificationRun::highlightStepsLeaveTheScreenAsAPlainWindowPaintsIt() {
 }
 
 void TestVerificationRun::newRunRestoresTheDesignColours() {
-    setTicket(QStringList{"01", "05", "12", "23", "40", "40"} + QStringList(24, "40"));
+    setTicket(QStringList{"01", "05", "12", "23", "34", "40"} + QStringList(24, "40"));
     runToEnd();
-    QCOMPARE(hitCounts(), QStringList({"4", "0", "0", "0", "0"}));
+    QCOMPARE(hitCounts(), QStringList({"5", "0", "0", "0", "0"}));
     w().Timer6_Timer();
     w().Timer6_Timer();
     verifyLineColours(1, palette::orange, palette::orange);
