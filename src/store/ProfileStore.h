@@ -29,8 +29,8 @@ class ProfileStore {
 public:
     explicit ProfileStore(QString folder);
 
-    // The program's own folder when it is writable (a portable copy), otherwise the user's
-    // data folder.
+    // The program's own folder when it is writable and the program is not installed (a portable
+    // copy), otherwise the user's data folder.
     static QString defaultFolder();
 
     QString folder() const { return folder_; }

@@ -48,10 +48,13 @@ constexpr int kHighlightIntervalMs = 100;
 constexpr int kProgressStartTwips = -3960; // the bar starts almost wholly outside its track
 constexpr int kProgressStepTwips = 115;    // and moves this far per scan tick
 constexpr int kLineWidth = 3;              // frame, tick, connector and decorative lines
+constexpr int kFrameLines = 5; // the ticket's frame: top, bottom, left, two pieces on the right
 
-const QString kScanEnd = QStringLiteral("32"); // the scan cursor value that ends a scan
+// The scan cursor value that ends a scan: the tick after field 30 (cursor 31) presses no button,
+// and the next one, at 32, hands over to the count timer.
+const QString kScanEnd = QStringLiteral("32");
 
-// Window background colour, design text colour and sizes.
+// The window's size.
 constexpr int kWindowWidthTwips = 10080;
 constexpr int kWindowHeightTwips = 7305;
 
@@ -162,7 +165,9 @@ Form1::Form1(ProfileStore store, QWidget* parent)
     setAutoFillBackground(false);
     setMouseTracking(true); // the menu button returns to its normal picture on the background
 
-    // Creation order is drawing order: the ticket background lies behind the ticket fields.
+    // Creation order is drawing order among the window's own children: the ticket's frame lines
+    // come after the ticket background, and the options panel, built last, covers the draw and
+    // the ticket while it is open.
     buildDraw();
     buildResults();
     buildTicket();
@@ -226,6 +231,7 @@ void Form1::buildResults() {
     picture1_->setAttribute(Qt::WA_NoMousePropagation);
     label4_ = makeLabel(picture1_, QString(), twipsRect(kProgressStartTwips, 0, 4095, 255),
                         palette::black, boldFont(Face::SansSerif, 9.75));
+    progressLeft_ = kProgressStartTwips;
     label4_->setAutoFillBackground(true);
     QPalette bar = label4_->palette();
     bar.setColor(QPalette::Window, palette::orange);
@@ -266,14 +272,14 @@ void Form1::buildTicket() {
         return inWindow.translated(-shape3_->pos());
     };
 
-    const std::array<std::pair<QPoint, QPoint>, 5> frame{{
+    const std::array<std::pair<QPoint, QPoint>, kFrameLines> frame{{
         {{1080, 2520}, {4920, 2520}},
         {{1080, 6960}, {4920, 6960}},
         {{1080, 2520}, {1080, 6960}},
         {{4920, 6960}, {4920, 6720}},
         {{4920, 2760}, {4920, 2520}},
     }};
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= kFrameLines; ++i)
         line1_[i] =
             new LineShape(this, frame[i - 1].first, frame[i - 1].second, kLineWidth, palette::red);
 
@@ -489,8 +495,7 @@ void Form1::drawMenuPictures() {
     bt1M_ = MainWindowArt::menuButton(bt_->size(), false, ratio);
     bt2M_ = MainWindowArt::menuButton(bt_->size(), true, ratio);
     bt_->setPixmap(lit ? bt2M_ : bt1M_);
-    static_cast<QLabel*>(picture2_)->setPixmap(
-        MainWindowArt::optionsPanel(picture2_->size(), ratio));
+    picture2_->setPixmap(MainWindowArt::optionsPanel(picture2_->size(), ratio));
 }
 
 QString Form1::readProfile() const {
@@ -507,15 +512,15 @@ QUrl Form1::resultsPageUrl() {
     return QUrl(QStringLiteral(DEVED_RESULTS_URL));
 }
 
-std::array<QString, 30> Form1::ticketTexts() const {
-    std::array<QString, 30> texts;
+std::array<QString, kTicketFields> Form1::ticketTexts() const {
+    std::array<QString, kTicketFields> texts;
     for (int field = 1; field <= kTicketFields; ++field)
         texts[field - 1] = numeros_[field]->text();
     return texts;
 }
 
-std::array<QString, 7> Form1::drawTexts() const {
-    std::array<QString, 7> texts;
+std::array<QString, kDrawFields> Form1::drawTexts() const {
+    std::array<QString, kDrawFields> texts;
     for (int k = 1; k <= kDrawFields; ++k)
         texts[k - 1] = happio_[k]->text();
     return texts;
@@ -544,6 +549,8 @@ void Form1::Command5_Click() {
 }
 
 void Form1::Command8_Click() {
+    // The highlight colours stay as the last blink step left them: with every count at "0" the
+    // steps change nothing, and the next run puts the design colours back.
     for (int k = 1; k <= kDrawFields; ++k)
         shape2_[k]->setFillColor(palette::darkGreen);
     for (int line = 1; line <= kLines; ++line)
@@ -586,7 +593,7 @@ void Form1::Text1_Change(int line) {
     if (text1_[line]->cursorPosition() != kLineStringLength)
         return;
     int counter = label18_->text().toInt() + 1;
-    if (counter == 6)
+    if (counter > kLines)
         counter = 1;
     label18_->setText(QString::number(counter));
     text1_[counter]->setFocus();
@@ -697,6 +704,7 @@ void Form1::setProgressLeft(int twips) {
 // --- Prize highlight -------------------------------------------------------------------------
 
 void Form1::Timer6_Timer() {
+    // Three ticks make one cycle: phase 0, phase 1, and a tick that changes nothing.
     if (phaseCounter_ > 1) {
         phaseCounter_ = 0;
         return;
@@ -715,7 +723,7 @@ void Form1::Resalta(int phase) {
             setHighlightColors(line, blinkColor(*step.line[line - 1]));
     }
     if (step.frame) {
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= kFrameLines; ++i)
             line1_[i]->setColor(blinkColor(*step.frame));
     }
     if (step.background)
@@ -759,7 +767,7 @@ void Form1::restoreDesignColors() {
         line4_[line]->setColor(palette::yellow);
         line2_[line]->setColor(palette::red);
     }
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= kFrameLines; ++i)
         line1_[i]->setColor(palette::red);
 }
 

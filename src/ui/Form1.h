@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/TicketLayout.h"
 #include "store/ProfileStore.h"
 #include "ui/BlinkingLabel.h"
 #include "ui/ProfileSelector.h"
@@ -104,8 +105,8 @@ public:
     void toggleOptionsFromKeyboard();
 
     // The texts of the ticket fields 1..30 and the draw fields 1..7, in order.
-    std::array<QString, 30> ticketTexts() const;
-    std::array<QString, 7> drawTexts() const;
+    std::array<QString, kTicketFields> ticketTexts() const;
+    std::array<QString, kDrawFields> drawTexts() const;
 
     // Where the results page is; the options menu opens it in the default browser.
     static QUrl resultsPageUrl();
@@ -167,6 +168,8 @@ private:
 
     ProfileStore store_;
 
+    // Controls are numbered as their names are, numeros(1..30), happio(1..7), ..., so each
+    // array has an unused element 0.
     std::array<QLineEdit*, 31> numeros_{};
     std::array<ShapeBox*, 31> shape1_{};
     std::array<FlatButton*, 31> command1_{};
@@ -189,7 +192,7 @@ private:
     QLabel* label18_ = nullptr;
     QLabel* bt_ = nullptr;
     QWidget* picture1_ = nullptr;
-    QWidget* picture2_ = nullptr;
+    QLabel* picture2_ = nullptr;
     ShapeBox* shape3_ = nullptr;
     QListWidget* list1_ = nullptr;
     QPlainTextEdit* text2_ = nullptr;
@@ -203,7 +206,7 @@ private:
     QTimer* timer2_ = nullptr;
     QTimer* timer6_ = nullptr;
 
-    int progressLeft_ = -3960;          // left edge of the progress bar, in twips
+    int progressLeft_ = 0;              // left edge of the progress bar, in twips
     int countCounter_ = 0;              // the line the count timer counts next (0..4), 5 when done
     int phaseCounter_ = 0;              // the highlight phase of the next tick
     int keyboardEntry_ = -1;            // the menu entry Enter chooses; -1 for none

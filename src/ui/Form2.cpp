@@ -180,6 +180,7 @@ void Form2::buildSlotPanel(int k) {
         const int i = kLinesPerSlot * k + j;
         const int top = 360 + 480 * j;
         auto* box = new QLineEdit(panel);
+        // The design gives SAV(0..3) a height of 375 twips and every other box 420.
         box->setGeometry(twipsRect(360, top, 2415, i <= 3 ? 375 : 420));
         setTypingLimit(box, kLineStringLength);
         box->setFont(boldFont(Face::SansSerif, 12));
@@ -320,6 +321,7 @@ void Form2::Command1_Click(int b) {
 }
 
 void Form2::Command10_Click() {
+    // Selecting "TEKI 1" loads slot 1 into the main window, as choosing it does.
     option1_[0]->setChecked(true);
     for (ShapeBox* bar : shape1_)
         bar->setFillColor(palette::midGreen);

@@ -22,8 +22,8 @@ class SaveWindowVerticalLabel;
 class ShapeBox;
 
 // The save window: edits the five saved tickets ("TEKI 1".."TEKI 5") and the draw string of a
-// profile and writes them to its file. Its draw box and slot line boxes are the copies that
-// the main window loads the draw from.
+// profile and writes them to its file. Its draw box is the copy the main window loads the draw
+// from ("Cargar Happio"); the main window loads tickets from the file itself.
 //
 // Controls keep the names of the design. Box SAV(5k + j) holds line j (A..E) of the slot with
 // option index k; its panel is Picture1(k) and its save bar Shape1(5k + j).

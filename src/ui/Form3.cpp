@@ -74,7 +74,7 @@ Form3::Form3(QWidget* parent) : MarkSheetWindow(QStringLiteral("Tekki"), 10605, 
     setRowLabelsShown(false);
 }
 
-void Form3::open(const std::array<QString, 30>& ticket) {
+void Form3::open(const std::array<QString, kTicketFields>& ticket) {
     // The box restarts from one space with the caret before it; the fields go in at the caret,
     // so that space ends up last and reopening never makes the text longer.
     text2_->setPlainText(QStringLiteral(" "));

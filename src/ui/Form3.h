@@ -29,7 +29,7 @@ public:
     explicit Form3(QWidget* parent = nullptr);
 
     // Fills the view from the 30 ticket field texts (lines A..E, six each) and shows it.
-    void open(const std::array<QString, 30>& ticket);
+    void open(const std::array<QString, kTicketFields>& ticket);
 
     // Column 0..4 is line A..E; number 1..43.
     bool isMarked(int column, int number) const;

@@ -46,7 +46,7 @@ Form4::Form4(QWidget* parent)
     connect(command10_, &FlatButton::clicked, this, &QWidget::hide);
 }
 
-void Form4::open(const std::array<QString, 7>& draw) {
+void Form4::open(const std::array<QString, kDrawFields>& draw) {
     // The bonus is shown apart and never marked.
     column_.showNumbers(std::span<const QString, kMainDrawFields>(draw.data(), kMainDrawFields));
     label2_->setText(draw[kDrawFields - 1]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/TicketLayout.h"
 #include "ui/MarkSheetColumn.h"
 #include "ui/MarkSheetWindow.h"
 
@@ -25,7 +26,7 @@ public:
     explicit Form4(QWidget* parent = nullptr);
 
     // Fills the view from the 7 draw field texts (six main numbers, then the bonus) and shows it.
-    void open(const std::array<QString, 7>& draw);
+    void open(const std::array<QString, kDrawFields>& draw);
 
     bool isMarked(int number) const; // 1..43
     bool rowLabelsVisible() const;

@@ -14,6 +14,8 @@ namespace deved::marksheet {
 inline constexpr int kNumbers = kHighestNumber; // one cell for each number of the lottery
 inline constexpr int kRows = 10; // numbers 1..10 run down the first sub-column, 11..20 the next
 inline constexpr int kSubColumns = 5;
+// The rows that reach into the last sub-column, which holds only 41..43.
+inline constexpr int kLongRows = kNumbers - kRows * (kSubColumns - 1);
 
 inline constexpr int kCellWidth = 135;
 inline constexpr int kCellHeight = 375;
@@ -46,7 +48,8 @@ inline QRect captionRect(QPoint origin) {
 // The strip of row `row` (0..9) that prints the numbers of that row across its cells; the top
 // three rows are longer because they also reach the fifth sub-column (41..43).
 inline QRect rowLabelRect(QPoint origin, int row) {
-    return QRect(origin.x() - 30, origin.y() + kRowStep * row + 90, row < 3 ? 1215 : 975, 195);
+    return QRect(origin.x() - 30, origin.y() + kRowStep * row + 90, row < kLongRows ? 1215 : 975,
+                 195);
 }
 
 // "01 11 21 31  41" .. "10 20 30 40": the numbers of row `row`, two digits each; the top three
@@ -54,10 +57,10 @@ inline QRect rowLabelRect(QPoint origin, int row) {
 inline QString rowLabelText(int row) {
     const auto twoDigits = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); };
     QString text = twoDigits(row + 1);
-    for (int subColumn = 1; subColumn < 4; ++subColumn)
+    for (int subColumn = 1; subColumn < kSubColumns - 1; ++subColumn)
         text += u' ' + twoDigits(row + 1 + kRows * subColumn);
-    if (row < 3)
-        text += QStringLiteral("  ") + twoDigits(row + 41);
+    if (row < kLongRows)
+        text += QStringLiteral("  ") + twoDigits(row + 1 + kRows * (kSubColumns - 1));
     return text;
 }
 

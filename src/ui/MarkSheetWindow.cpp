@@ -47,8 +47,9 @@ void MarkSheetWindow::hideEvent(QHideEvent* event) {
 }
 
 void MarkSheetWindow::mousePressEvent(QMouseEvent* event) {
-    // Labels and panels pass their presses on to here; only a press on the plate itself, or on
-    // a cell or frame above it, finds no child that takes the mouse.
+    // Labels and panels pass their presses on to here, and are found under the mouse; only a
+    // press on the plate itself, or on a frame above it (frames take no mouse input), finds no
+    // child there.
     if (childAt(event->position().toPoint()) == nullptr)
         MueveVentana(this, event->globalPosition().toPoint());
 }

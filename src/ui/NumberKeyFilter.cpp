@@ -10,6 +10,8 @@
 namespace deved {
 
 void NumberKeyFilter::install(QLineEdit* edit) {
+    // One filter, owned by the application, serves every field: the program makes its one
+    // QApplication before any window and keeps it until it ends.
     static auto* shared = new NumberKeyFilter(QCoreApplication::instance());
     edit->installEventFilter(shared);
 }

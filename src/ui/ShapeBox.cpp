@@ -25,14 +25,6 @@ void ShapeBox::setFillColor(const QColor& color) {
     update();
 }
 
-void ShapeBox::setFilled(bool filled) {
-    if (filled == filled_)
-        return;
-    filled_ = filled;
-    updateOpaque();
-    update();
-}
-
 void ShapeBox::setBorder(const QColor& color, int width) {
     border_ = color;
     borderWidth_ = width;

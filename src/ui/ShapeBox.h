@@ -5,8 +5,8 @@
 
 namespace deved {
 
-// A rectangle that is either filled with a colour or only outlined: the coloured bars, mark
-// cells, frames and panels of the windows. It takes no mouse input, so a press on it reaches
+// A rectangle that is either filled with a colour or only outlined: the coloured bars, frames
+// and panels of the windows. It takes no mouse input, so a press on it reaches
 // whatever lies beneath (a box that holds other widgets must take it again for them to get any).
 class ShapeBox : public QWidget {
     Q_OBJECT
@@ -15,9 +15,6 @@ public:
 
     QColor fillColor() const { return fill_; }
     void setFillColor(const QColor& color);
-
-    bool isFilled() const { return filled_; }
-    void setFilled(bool filled);
 
     // A border of `width` device-independent pixels drawn inside the rectangle; 0 for none.
     void setBorder(const QColor& color, int width);
