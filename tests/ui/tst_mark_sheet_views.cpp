@@ -122,6 +122,7 @@ void MarkSheetViewsTest::ticketLineMarksAndCaption() {
         QCOMPARE(view.caption(c)->text(),
                  c == column ? caption : QStringLiteral("00 00 00 00 00 00"));
         QVERIFY(showsTextAsTyped(view.caption(c)));
+        QCOMPARE(view.Label8(c)->text(), QString(QChar(u'A' + c)));
     }
 }
 

@@ -120,6 +120,8 @@ void TestOmedetou::escapeAndSalirCloseItOnAnyScreen() {
     QTRY_COMPARE(window.size(), size);
     // The way out stays on the window.
     QVERIFY(window.rect().contains(window.Label1()->geometry()));
+    // So does the middle of the caption.
+    QVERIFY(window.rect().contains(window.Label2()->geometry().center()));
     QTest::mouseClick(window.Label1(), Qt::LeftButton);
     QVERIFY(!window.isVisible());
 

@@ -188,6 +188,7 @@ void TestVerificationRun::pressingAgainDuringARunStartsOver() {
     for (int i = 0; i < 10; ++i)
         w().Timer1_Timer();
     QCOMPARE(w().Label2()->text(), "11");
+    QCOMPARE(w().Label1()->text(), "Comprobando...");
     w().Command3()->click();
     QCOMPARE(w().Label2()->text(), "1");
     QCOMPARE(w().progressLeftTwips(), -3960);
@@ -374,6 +375,9 @@ void TestVerificationRun::newRunRestoresTheDesignColours() {
     setTicket(QStringList(30, "40"));
     w().Command3()->click();
     QVERIFY(!w().Timer6()->isActive());
+    // Nothing of the last run's results shows while the new one runs.
+    QCOMPARE(w().Label9()->text(), "0");
+    QCOMPARE(w().Label4()->text(), QString());
     for (int line = 1; line <= 5; ++line)
         verifyLineColours(line, palette::yellow, palette::red);
     verifyFrame(palette::red);
