@@ -53,6 +53,17 @@ for file in bin/deved6 share/applications/deved6.desktop share/icons/hicolor/48x
     [ -e "$prefix/$file" ] || { echo "smoke: $file was not installed" >&2; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/deved6.desktop"
+# The desktop entry starts the installed program and shows the installed icon.
+entry_exec="$(sed -n 's/^Exec=//p' "$prefix/share/applications/deved6.desktop")"
+entry_icon="$(sed -n 's/^Icon=//p' "$prefix/share/applications/deved6.desktop")"
+[ -x "$prefix/bin/$entry_exec" ] || {
+    echo "smoke: the desktop entry starts \"$entry_exec\", which is not installed" >&2
+    exit 1
+}
+[ -e "$prefix/share/icons/hicolor/48x48/apps/$entry_icon.png" ] || {
+    echo "smoke: the desktop entry's icon \"$entry_icon\" is not installed" >&2
+    exit 1
+}
 
 shot="$OUT_DIR/screenshot.png"
 # A home folder of its own, so that the profile files it may write stay in build/smoke.

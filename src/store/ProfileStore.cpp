@@ -96,14 +96,18 @@ ProfileWriteResult failure(const QString& path, const QString& reason) {
 ProfileStore::ProfileStore(QString folder) : folder_(std::move(folder)) {}
 
 QString ProfileStore::defaultFolder() {
-    if (QCoreApplication::instance()) {
+    return defaultFolderFor(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                         : QString());
+}
+
+QString ProfileStore::defaultFolderFor(const QString& programFolder) {
+    if (!programFolder.isEmpty()) {
         // An installed copy (its desktop entry lies beside bin/ under the same prefix) keeps
         // profiles in the user's data folder even where its own folder is writable (root).
-        const QString own = QCoreApplication::applicationDirPath();
-        const bool installed =
-            QFileInfo::exists(own + QStringLiteral("/../share/applications/deved6.desktop"));
-        if (!installed && QFileInfo(own).isWritable())
-            return own;
+        const bool installed = QFileInfo::exists(
+            programFolder + QStringLiteral("/../share/applications/deved6.desktop"));
+        if (!installed && QFileInfo(programFolder).isWritable())
+            return programFolder;
     }
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }

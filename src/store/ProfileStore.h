@@ -32,6 +32,8 @@ public:
     // The program's own folder when it is writable and the program is not installed (a portable
     // copy), otherwise the user's data folder.
     static QString defaultFolder();
+    // The same choice for a program that lies in `programFolder`.
+    static QString defaultFolderFor(const QString& programFolder);
 
     QString folder() const { return folder_; }
 

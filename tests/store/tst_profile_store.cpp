@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSemaphore>
+#include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,6 +93,7 @@ private slots:
     void readOnlyFileIsLeftAsItWas();
     void concurrentSavesKeepEachOther();
     void aSaveWaitsForTheLockAndNeverWritesWithoutIt();
+    void defaultFolderOfAPortableAndAnInstalledCopy();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -459,6 +461,21 @@ void TestProfileStore::aSaveWaitsForTheLockAndNeverWritesWithoutIt() {
     QVERIFY2(refused.error.contains(QStringLiteral("Otra copia del programa")),
              qPrintable(refused.error));
     QCOMPARE(contents(file), before);
+}
+
+// A copy run from a writable folder of its own keeps its profiles beside it; an installed copy
+// (its desktop entry beside bin/) keeps them in the user's data folder, writable bin/ or not.
+void TestProfileStore::defaultFolderOfAPortableAndAnInstalledCopy() {
+    const QString bin = dir_->filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    QCOMPARE(ProfileStore::defaultFolderFor(bin), bin);
+
+    const QString entries = dir_->filePath(QStringLiteral("share/applications"));
+    QVERIFY(QDir().mkpath(entries));
+    writeFile(entries + QStringLiteral("/deved6.desktop"), "[Desktop Entry]\n");
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCOMPARE(ProfileStore::defaultFolderFor(bin), userData);
+    QCOMPARE(ProfileStore::defaultFolderFor(QString()), userData); // no application
 }
 
 QTEST_GUILESS_MAIN(TestProfileStore)

@@ -9,6 +9,7 @@
 #include "ui/ShapeBox.h"
 #include "ui/Twips.h"
 #include "ui/VbStyle.h"
+#include "ui/WindowActivation.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -55,6 +56,8 @@ private slots:
     void secondaryWindowsTakeTheKeyboardAndGiveItBack_data();
     void secondaryWindowsTakeTheKeyboardAndGiveItBack();
     void accessibleNamesAndTabOrder();
+    void endingTheProgram_data();
+    void endingTheProgram();
     void draggingTheBackgroundMovesTheWindow();
     void clicksOnTheTicketReachItsControls();
     void renderForPeopleToLookAt();
@@ -419,6 +422,11 @@ void TestMainWindow::typingAProfileNameChangesNothingUntilUsed() {
     w.Option1(0)->click();
     QCOMPARE(w.Text1(1)->text(), QString());
     QVERIFY(!QFile::exists(f.folder.filePath("Zavi.ini")));
+
+    // Profile files tell case apart: a list name typed in other case stays as typed.
+    w.Combo1()->lineEdit()->clear();
+    QTest::keyClicks(w.Combo1()->lineEdit(), "zavidar");
+    QCOMPARE(w.readProfile(), "zavidar");
 }
 
 void TestMainWindow::optionsMenu() {
@@ -626,6 +634,7 @@ void TestMainWindow::webPageEntrySaysWhenNoBrowserOpensIt() {
     for (const bool hasBrowser : {true, false}) {
         browser = hasBrowser;
         chooseFromMenu(w, 0); // "Abrir Pagina Web"
+        QCOMPARE(warnings.isEmpty(), hasBrowser);
     }
     QCOMPARE(opened, QList<QUrl>(2, Form1::resultsPageUrl()));
     QCOMPARE(warnings.size(), 1);
@@ -713,6 +722,34 @@ void TestMainWindow::accessibleNamesAndTabOrder() {
     QCOMPARE(QApplication::focusWidget(), w.List1());
     QTest::keyClick(w.List1(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), w.numeros(1));
+}
+
+void TestMainWindow::endingTheProgram_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Salir in the menu") << "Salir";
+    QTest::newRow("X") << "X";
+    // The save window left open does not keep the program going.
+    QTest::newRow("main window closed by the desktop") << "desktop";
+}
+
+// Each way out ends the program with status 0, asking nothing and saving nothing.
+void TestMainWindow::endingTheProgram() {
+    QFETCH(QString, how);
+    MainWindowFixture f;
+    Form1& w = f.w();
+    QVERIFY(showActive(w));
+    if (how == "desktop")
+        showInFront(w.form2());
+    QTimer::singleShot(0, &w, [&] {
+        if (how == "Salir")
+            chooseFromMenu(w, 8);
+        else if (how == "X")
+            w.Command10()->click();
+        else
+            w.close();
+    });
+    QTimer::singleShot(10000, &w, [] { QCoreApplication::exit(-1); }); // it did not end
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 void TestMainWindow::draggingTheBackgroundMovesTheWindow() {

@@ -512,6 +512,8 @@ void TestSaveWindow::refusedProfileName() {
     QVERIFY(f.questions.isEmpty());
     QCOMPARE(f.errors.size(), 2);
     QVERIFY(f.errors[0].contains("../fuera"));
+    QVERIFY2(f.errors[0].contains(QString::fromUtf8("no puede contener el carácter «/»")),
+             qPrintable(f.errors[0]));
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), files);
     QVERIFY(!QFile::exists(QDir(f.dir.path()).filePath("../fuera.ini")));
     QCOMPARE(f.greenBars(), QList<int>());

@@ -220,6 +220,17 @@ void TestWidgetKit::buttonsClickOnEnterAndSpace() {
         QTest::keyRelease(button, key, modifiers | Qt::ShiftModifier);
         QCOMPARE(clicked.count(), clicks);
         QVERIFY(!button->isDown());
+
+        // Held since before the button had the focus (the Enter that answered the save
+        // question), the key's repeats and its release click nothing.
+        for (int i = 0; i < repeats; ++i) {
+            QKeyEvent press(QEvent::KeyPress, key, modifiers, text, true);
+            QCoreApplication::sendEvent(button, &press);
+            QKeyEvent release(QEvent::KeyRelease, key, modifiers, text, i + 1 < repeats);
+            QCoreApplication::sendEvent(button, &release);
+        }
+        QCOMPARE(clicked.count(), clicks);
+        QVERIFY(!button->isDown());
     }
 }
 
