@@ -52,10 +52,11 @@ cmake --install "$BUILD_DIR" --prefix "$prefix" >/dev/null
 for file in bin/deved6 share/applications/deved6.desktop share/icons/hicolor/48x48/apps/deved6.png; do
     [ -e "$prefix/$file" ] || { echo "smoke: $file was not installed" >&2; exit 1; }
 done
-desktop-file-validate "$prefix/share/applications/deved6.desktop"
+entry="$prefix/share/applications/deved6.desktop"
+desktop-file-validate "$entry"
 # The desktop entry starts the installed program and shows the installed icon.
-entry_exec="$(sed -n 's/^Exec=//p' "$prefix/share/applications/deved6.desktop")"
-entry_icon="$(sed -n 's/^Icon=//p' "$prefix/share/applications/deved6.desktop")"
+entry_exec="$(sed -n 's/^Exec=//p' "$entry")"
+entry_icon="$(sed -n 's/^Icon=//p' "$entry")"
 [ -x "$prefix/bin/$entry_exec" ] || {
     echo "smoke: the desktop entry starts \"$entry_exec\", which is not installed" >&2
     exit 1

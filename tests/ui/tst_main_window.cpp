@@ -742,7 +742,7 @@ void TestMainWindow::endingTheProgram() {
         showInFront(w.form2());
     QTimer::singleShot(0, &w, [&] {
         if (how == "Salir")
-            chooseFromMenu(w, 8);
+            chooseFromMenu(w, 8); // "Salir"
         else if (how == "X")
             w.Command10()->click();
         else

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <functional>
 #include <memory>
 
 #include <sys/fsuid.h>
@@ -36,6 +37,14 @@ const QString kFullLine = "12 34 56 78 90 11"; // 17 characters: fills a line bo
 
 QString section(int k) {
     return QStringLiteral("teki%1").arg(k + 1);
+}
+
+// Runs `answer` on the message box that the next call opens, once it shows.
+void whenMessageBoxOpens(QObject* context, std::function<void(QMessageBox*)> answer) {
+    QTimer::singleShot(0, context, [answer = std::move(answer)] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            answer(box);
+    });
 }
 
 // Line j of slot k as stored in a profile whose numbers start with `lead`: 17 characters,
@@ -581,10 +590,7 @@ void TestSaveWindow::questionBox() {
     QStringList buttons;
     QString defaultButton;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    whenMessageBoxOpens(this, [&](QMessageBox* box) {
         title = box->windowTitle();
         icon = box->icon();
         for (const auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
@@ -601,11 +607,9 @@ void TestSaveWindow::questionBox() {
     QTRY_COMPARE(QApplication::activeWindow(), &window);
 
     Qt::TextFormat format = Qt::AutoText;
-    QTimer::singleShot(0, this, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            format = box->textFormat();
-            box->button(QMessageBox::Ok)->click();
-        }
+    whenMessageBoxOpens(this, [&](QMessageBox* box) {
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
     });
     window.showError("Deved 6", "No se puede usar «<b>x</b>» como nombre de perfil.");
     QCOMPARE(format, Qt::PlainText);
@@ -622,10 +626,7 @@ void TestSaveWindow::celebrationOverAnOpenQuestion() {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     Omedetou celebration(f.main.get());
     bool questionInFront = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    whenMessageBoxOpens(this, [&](QMessageBox* box) {
         celebration.Show();
         QCoreApplication::processEvents(); // the activations asked for
         questionInFront = QApplication::activeWindow() == box;
