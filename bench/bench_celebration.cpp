@@ -2,7 +2,7 @@
 // the star field is shown (about three seconds) and while it is hidden (about three seconds),
 // printed as a percentage of one core. Run with QT_QPA_PLATFORM=offscreen.
 
-#include "ui/Omedetou.h"
+#include "ui/celebration/Omedetou.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,8 +6,8 @@
 
 #include "bench_support.h"
 
-#include "ui/FlatButton.h"
-#include "ui/Form1.h"
+#include "ui/kit/FlatButton.h"
+#include "ui/main/Form1.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -10,11 +10,11 @@
 
 #include "bench_support.h"
 
+#include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
-#include "ui/Form1.h"
-#include "ui/Form2.h"
-#include "ui/Omedetou.h"
-#include "ui/ProgramSetup.h"
+#include "ui/celebration/Omedetou.h"
+#include "ui/main/Form1.h"
+#include "ui/save/Form2.h"
 
 #include <QApplication>
 #include <QLabel>

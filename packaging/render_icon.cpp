@@ -5,7 +5,7 @@
 //
 // so that desktops show the same icon as the program's own windows.
 
-#include "ui/MainWindowArt.h"
+#include "ui/art/MainWindowArt.h"
 
 #include <QDir>
 #include <QGuiApplication>

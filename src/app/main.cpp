@@ -1,6 +1,6 @@
+#include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
-#include "ui/Form1.h"
-#include "ui/ProgramSetup.h"
+#include "ui/main/Form1.h"
 
 #include <QApplication>
 #include <QTranslator>

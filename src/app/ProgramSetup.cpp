@@ -1,0 +1,25 @@
+#include "app/ProgramSetup.h"
+
+#include "ui/art/MainWindowArt.h"
+#include "ui/kit/VbStyle.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace deved {
+
+void setUpProgram(QTranslator& spanish) {
+    QApplication::setApplicationName(QStringLiteral("deved6"));
+    // Every window sets the design's fonts on its controls, but a text box lays out its first
+    // (empty) text in the program's font before it gets its own: with the desktop's font that
+    // would load a font, and its fallbacks, that nothing shows. The design's base font is also
+    // what its message boxes were written for.
+    QApplication::setFont(designFont(Face::SansSerif, 8.25));
+    QApplication::setWindowIcon(MainWindowArt::programIcon());
+    if (spanish.load(QStringLiteral("qtbase_es"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&spanish);
+}
+
+} // namespace deved

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/kit/CommandButton.h"
+
+#include <QColor>
+
+namespace deved {
+
+// A push button drawn flat in its own background colour, with a light and a dark edge, and
+// sunken while pressed or, as an option button, while selected.
+class FlatButton : public CommandButton {
+    Q_OBJECT
+public:
+    FlatButton(const QString& caption, const QColor& background, QWidget* parent);
+
+    QColor backgroundColor() const { return background_; }
+    void setBackgroundColor(const QColor& color);
+
+    void setTextColor(const QColor& color);
+    QColor textColor() const { return text_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void updateOpaque();
+
+    QColor background_;
+    QColor text_ = Qt::black;
+};
+
+} // namespace deved

@@ -1,0 +1,57 @@
+#include "ui/kit/ProfileSelector.h"
+
+#include "ui/kit/VbStyle.h"
+
+#include <QLineEdit>
+#include <QWheelEvent>
+
+namespace deved {
+
+ProfileSelector::ProfileSelector(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    // Not WheelFocus, the combo box's own: a wheel turned over the box would give it the focus
+    // before it is asked to act on the wheel.
+    setFocusPolicy(Qt::StrongFocus);
+    // A typed name is the profile as typed: neither added to the list nor completed from it.
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    addItems({QStringLiteral("ZE6"), QStringLiteral("Zavidar")});
+    QPalette colours = palette();
+    for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        colours.setColor(role, palette::systemDark);
+    for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        colours.setColor(role, palette::green);
+    setPalette(colours);
+    setAccessibleName(QStringLiteral("Perfil"));
+    connect(lineEdit(), &QLineEdit::textChanged, this, &ProfileSelector::followName);
+}
+
+void ProfileSelector::followName(const QString& name) {
+    // When an edit ends (Enter, or the focus leaving) on a name of the list other than the
+    // current entry, the combo box makes that entry current and reports it as picked. Keeping
+    // the current entry on the shown name leaves it nothing to report.
+    if (const int entry = findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive); entry >= 0)
+        setCurrentIndex(entry); // the text is the entry's already, so it stays as it is
+
+    // The box can be narrower than a long name, and a line edit shows the end of a text that
+    // does not fit. A name that was picked or set by code shows its start instead; with the
+    // focus it is selected from the end, so that typing replaces it.
+    QLineEdit* edit = lineEdit();
+    if (edit->isModified()) // being typed: the caret stays where the user types
+        return;
+    if (edit->hasFocus())
+        edit->setSelection(int(name.size()), -int(name.size()));
+    else
+        edit->setCursorPosition(0);
+}
+
+void ProfileSelector::wheelEvent(QWheelEvent* event) {
+    // A wheel turned over the window on the way elsewhere must not pick another profile (and
+    // reload the ticket over what was typed).
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
+}
+
+} // namespace deved

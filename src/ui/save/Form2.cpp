@@ -1,0 +1,378 @@
+#include "ui/save/Form2.h"
+
+#include "model/TicketLayout.h"
+#include "store/ProfileLayout.h"
+#include "store/ProfileStore.h"
+#include "ui/art/SaveWindowArt.h"
+#include "ui/kit/CommandButton.h"
+#include "ui/kit/FlatButton.h"
+#include "ui/kit/MessageBoxes.h"
+#include "ui/kit/NumberKeyFilter.h"
+#include "ui/kit/ShapeBox.h"
+#include "ui/kit/Twips.h"
+#include "ui/kit/VbStyle.h"
+#include "ui/kit/WindowActivation.h"
+#include "ui/kit/WindowDrag.h"
+#include "ui/main/Form1.h"
+#include "ui/save/SaveWindowVerticalLabel.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <algorithm>
+
+namespace deved {
+
+namespace {
+
+using profile::drawKey;
+using profile::drawSection;
+using profile::kSlots;
+using profile::lineKey;
+using profile::slotSection;
+
+constexpr int kLinesPerSlot = kLines;
+constexpr int kDrawButton = 5; // Command1(5) saves the draw; 0..4 save a slot
+
+QString slotCaption(int k) {
+    return QStringLiteral("TEKI %1").arg(k + 1);
+}
+
+// The font of controls for which the design names none.
+QFont defaultFont() {
+    return designFont(Face::SansSerif, 8.25);
+}
+
+QWidget* makePanel(QWidget* parent, const QRect& geometry, const QColor& color) {
+    auto* panel = new QWidget(parent);
+    panel->setGeometry(geometry);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, color);
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+void setBoxColors(QLineEdit* box, const QColor& text, const QColor& background) {
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Base, background);
+    pal.setColor(QPalette::Text, text);
+    box->setPalette(pal);
+}
+
+} // namespace
+
+Form2::Form2(Form1& main, const QString& profile, const SaveWindowCopies& copies)
+    : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint), main_(main) {
+    setWindowTitle(QStringLiteral("Guardar"));
+    setFixedSize(px(5520), px(5850));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, palette::grey40);
+    setPalette(pal);
+
+    askSave = [this](const QString& text) { return askWithMessageBox(this, text); };
+    showError = [this](const QString& title, const QString& text) {
+        warnWithMessageBox(this, title, text);
+    };
+
+    // Esc closes the window as its "X" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
+
+    buildTitle();
+    buildDrawPanel();
+    buildSelectors();
+    for (int k = 0; k < kSlots; ++k)
+        buildSlotPanel(k);
+
+    label3_ = new SaveWindowVerticalLabel(slotCaption(0), palette::green, this);
+    label3_->setGeometry(twipsRect(4200, 3720, 975, 255));
+    label3_->setFont(boldFont(Face::Batang, 12));
+
+    // The draw box, not the "X" before it, has the focus when the window first shows.
+    happio_->setFocus();
+
+    combo1_->setEditText(profile);
+    showCopies(copies);
+}
+
+void Form2::buildTitle() {
+    label4_ = new SaveWindowVerticalLabel(QStringLiteral("GUARDAR"), palette::white, this);
+    label4_->setGeometry(twipsRect(1920, 0, 1695, 255));
+    label4_->setFont(boldFont(Face::Batang, 12));
+    label4_->setAlignment(Qt::AlignHCenter);
+
+    command10_ = new FlatButton(QStringLiteral("X"), palette::greyE0, this);
+    command10_->setGeometry(twipsRect(5160, 120, 255, 255));
+    command10_->setFont(boldFont(Face::SansSerif, 9.75));
+    command10_->setToolTip(QStringLiteral("Cerrar"));
+    connect(command10_, &QPushButton::clicked, this, [this] { Command10_Click(); });
+}
+
+void Form2::buildDrawPanel() {
+    // Created before the draw panel so that the panel covers it: the user never sees it.
+    label2_ = new QLabel(QStringLiteral("0"), this);
+    label2_->setGeometry(twipsRect(4440, 600, 375, 255));
+    label2_->setFont(boldFont(Face::SansSerif, 8.25));
+
+    picture2_ = makePanel(this, twipsRect(480, 360, 4335, 975), palette::greyC0);
+
+    happio_ = new QLineEdit(QStringLiteral("00 00 00 00 00 00 00"), picture2_);
+    happio_->setGeometry(twipsRect(120, 0, 3975, 495));
+    setTypingLimit(happio_, kDrawStringLength);
+    happio_->setFont(boldFont(Face::TimesNewRoman, 21.75));
+    setBoxColors(happio_, palette::orange, palette::black);
+    happio_->setAccessibleName(QStringLiteral("Atari Bango"));
+    NumberKeyFilter::install(happio_);
+
+    auto* saveDraw = new FlatButton(QStringLiteral("Guardar"), palette::greyE0, picture2_);
+    saveDraw->setGeometry(twipsRect(3120, 600, 975, 195));
+    saveDraw->setFont(boldFont(Face::SansSerif, 8.25));
+    command1_[kDrawButton] = saveDraw;
+    connect(saveDraw, &QPushButton::clicked, this, [this] { Command1_Click(kDrawButton); });
+}
+
+void Form2::buildSelectors() {
+    combo1_ = new ProfileSelector(this);
+    combo1_->setFont(boldFont(Face::SansSerif, 9.75));
+    combo1_->setGeometry(twipsRect(960, 1440, 975, 315));
+    // Only picking an entry of the list counts; typing a name raises nothing.
+    connect(combo1_, &QComboBox::activated, this, [this] { Combo1_Click(); });
+
+    const QPoint places[kSlots] = {
+        {2040, 1440}, {3120, 1440}, {960, 1800}, {2040, 1800}, {3120, 1800}};
+    auto* slotGroup = new QButtonGroup(this); // apart from the main window's slot buttons
+    for (int k = 0; k < kSlots; ++k) {
+        auto* option = new FlatButton(slotCaption(k), palette::greyE0, this);
+        option->setGeometry(twipsRect(places[k].x(), places[k].y(), 975, 255));
+        option->setFont(defaultFont());
+        option->setCheckable(true);
+        slotGroup->addButton(option);
+        option->setChecked(k == 0);
+        option1_[k] = option;
+        // Raised when the option becomes selected, by the user or by "X".
+        connect(option, &QPushButton::toggled, this, [this, k](bool selected) {
+            if (selected)
+                Option1_Click(k);
+        });
+    }
+}
+
+void Form2::buildSlotPanel(int k) {
+    QWidget* panel = makePanel(this, twipsRect(480, 2280, 3495, 3255), palette::grey40);
+    panel->setVisible(k == 0);
+    picture1_[k] = panel;
+
+    auto* title = new SaveWindowVerticalLabel(slotCaption(k), palette::orange, panel);
+    title->setGeometry(twipsRect(360, 0, 2415, 360));
+    title->setFont(boldFont(Face::Batang, 15.75));
+    title->setAlignment(Qt::AlignHCenter);
+    label1_[k] = title;
+
+    for (int j = 0; j < kLinesPerSlot; ++j) {
+        const int i = kLinesPerSlot * k + j;
+        const int top = 360 + 480 * j;
+        auto* box = new QLineEdit(panel);
+        // The design gives SAV(0..3) a height of 375 twips and every other box 420.
+        box->setGeometry(twipsRect(360, top, 2415, i <= 3 ? 375 : 420));
+        setTypingLimit(box, kLineStringLength);
+        box->setFont(boldFont(Face::SansSerif, 12));
+        setBoxColors(box, palette::black, palette::white);
+        box->setAccessibleName(QStringLiteral("%1 línea %2").arg(slotCaption(k), lineKey(j + 1)));
+        NumberKeyFilter::install(box);
+        box->installEventFilter(this); // for the click into the box
+        // Only the user's typing can fill a line: texts set by code never move the focus.
+        connect(box, &QLineEdit::textEdited, this, [this, i] { SAV_Change(i); });
+        sav_[i] = box;
+
+        auto* bar = new ShapeBox(panel, palette::midGreen);
+        bar->setGeometry(twipsRect(2880, top, 135, 375));
+        bar->setBorder(palette::black, 1);
+        shape1_[i] = bar;
+    }
+
+    auto* save = new CommandButton(QStringLiteral("GUARDAR"), panel);
+    save->setGeometry(twipsRect(960, 2760, 1215, 255));
+    save->setFont(boldFont(Face::SansSerif, 8.25));
+    command1_[k] = save;
+    connect(save, &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
+
+    auto* clear = new FlatButton(QStringLiteral("Borrar"), palette::red, panel);
+    clear->setGeometry(twipsRect(2760, 2880, 615, 195));
+    clear->setFont(defaultFont());
+    clear_[k] = clear;
+    connect(clear, &QPushButton::clicked, this, [this, k] { clear_Click(k); });
+}
+
+void Form2::Cad1() {
+    showCopies(SaveWindowCopies::read(main_.store(), main_.readProfile()));
+}
+
+void Form2::showCopies(const SaveWindowCopies& copies) {
+    setTextFromCode(happio_, copies.draw);
+    for (int i = 0; i < SaveWindowCopies::kSlotLines; ++i)
+        setTextFromCode(sav_[i], copies.lines[size_t(i)]);
+}
+
+QString Form2::saveQuestion(const QString& profile) {
+    return QStringLiteral("¿Desea Guardar Como:  ") + QStringLiteral("\r\n") +
+           QString(13, QLatin1Char(' ')) + profile + QStringLiteral(" ?");
+}
+
+void Form2::Option1_Click(int k) {
+    picture1_[k]->show();
+    label3_->setText(option1_[k]->text());
+    for (int p = 0; p < kSlots; ++p)
+        if (!option1_[p]->isChecked())
+            picture1_[p]->hide();
+    main_.Lee(k);
+    // The main window has slot buttons for the first four slots only: for "TEKI 5" its
+    // buttons keep their selection while its ticket shows slot 5.
+    if (k < 4)
+        main_.Option1(k)->click();
+}
+
+void Form2::Combo1_Click() {
+    main_.Combo1()->setCurrentText(combo1_->currentText());
+    Cad1();
+    main_.Lee(0);
+}
+
+void Form2::SAV_Click(int i) {
+    setCurrentBoxIndex(i);
+}
+
+void Form2::SAV_Change(int i) {
+    if (sav_[i]->cursorPosition() != kLineStringLength)
+        return;
+    for (int p = 0; p < kSlots; ++p) {
+        if (picture1_[p]->isHidden())
+            continue;
+        const int first = kLinesPerSlot * p;
+        const auto inPanel = [first](int index) {
+            return index >= first && index < first + kLinesPerSlot;
+        };
+        // The index names the box the user entered by a click, a clear button or an earlier
+        // advance. When it names no box of this panel (the user tabbed into the panel after
+        // choosing another slot), count from the box that changed instead.
+        int index = currentBoxIndex();
+        if (!inPanel(index))
+            index = i;
+        ++index;
+        if (index == first + kLinesPerSlot)
+            index = first;
+        setCurrentBoxIndex(index);
+        sav_[index]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}
+
+void Form2::clear_Click(int k) {
+    const int first = kLinesPerSlot * k;
+    for (int i = first; i < first + kLinesPerSlot; ++i)
+        setTextFromCode(sav_[i], QString());
+    sav_[first]->setFocus(Qt::OtherFocusReason);
+    setCurrentBoxIndex(first);
+}
+
+void Form2::Command1_Click(int b) {
+    const QString profile = combo1_->currentText();
+    if (const QString reason = ProfileStore::refusalReason(profile); !reason.isEmpty()) {
+        showError(kProgramTitle, QStringLiteral("No se puede usar «%1» como nombre de perfil.\n%2")
+                                     .arg(profile, reason));
+        return;
+    }
+    if (askSave(saveQuestion(profile)) != QMessageBox::Yes)
+        return;
+
+    ProfileWriteResult result;
+    if (b == kDrawButton) {
+        result = main_.store().EscribeIni(profile, drawSection(), drawKey(), happio_->text());
+    } else {
+        QList<ProfileEntry> lines;
+        for (int j = 0; j < kLinesPerSlot; ++j)
+            lines.append({slotSection(b), lineKey(j + 1), sav_[kLinesPerSlot * b + j]->text()});
+        result = main_.store().EscribeVarios(profile, lines);
+    }
+    if (!result.ok) {
+        const QString path = result.path.isEmpty() ? main_.store().pathFor(profile) : result.path;
+        const QString reason =
+            result.error.isEmpty() ? QStringLiteral("motivo desconocido") : result.error;
+        showError(kProgramTitle,
+                  QStringLiteral("No se pudo guardar el perfil «%1».\n\nArchivo: %2\nMotivo: %3")
+                      .arg(profile, path, reason));
+        return;
+    }
+
+    if (b == kDrawButton) {
+        main_.Command2()->click(); // "Cargar Happio": the draw fields follow the draw box
+        return;
+    }
+    for (int j = 0; j < kLinesPerSlot; ++j)
+        shape1_[kLinesPerSlot * b + j]->setFillColor(palette::green);
+    main_.Lee(b);
+}
+
+void Form2::Command10_Click() {
+    // Selecting "TEKI 1" loads slot 1 into the main window, as choosing it does.
+    option1_[0]->setChecked(true);
+    for (ShapeBox* bar : shape1_)
+        bar->setFillColor(palette::midGreen);
+    hide();
+}
+
+// Closed from the desktop (a window manager's close), the window closes as its "X" closes it.
+void Form2::closeEvent(QCloseEvent* event) {
+    // Windows left open when the program ends are closed too: then it only goes.
+    if (main_.isVisible())
+        Command10_Click();
+    event->accept();
+}
+
+void Form2::hideEvent(QHideEvent* event) {
+    handBackActivation(this, event);
+    QWidget::hideEvent(event);
+}
+
+int Form2::currentBoxIndex() const {
+    return label2_->text().toInt();
+}
+
+void Form2::setCurrentBoxIndex(int index) {
+    label2_->setText(QString::number(index));
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const auto box = std::find(sav_.begin(), sav_.end(), watched);
+        if (box != sav_.end())
+            SAV_Click(int(box - sav_.begin()));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form2::mousePressEvent(QMouseEvent* event) {
+    // Presses that controls and panels let through end up here too; only the bare background
+    // moves the window.
+    if (childAt(event->position().toPoint()) != nullptr) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    MueveVentana(this, event->globalPosition().toPoint());
+}
+
+void Form2::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    background_.paint(painter, size(), devicePixelRatioF(), event->rect());
+}
+
+} // namespace deved

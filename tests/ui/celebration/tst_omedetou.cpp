@@ -1,0 +1,189 @@
+#include "ui/celebration/Omedetou.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using deved::Omedetou;
+using deved::StarField;
+
+namespace {
+
+// A repeatable spread of numbers in [0, 1) that counts how often it was asked.
+deved::RandomSource countingRandom(const std::shared_ptr<int>& draws) {
+    return [draws] {
+        ++*draws;
+        double whole = 0;
+        return std::modf(*draws * 0.6180339887498949, &whole);
+    };
+}
+
+std::vector<deved::Star> positions(const Omedetou& window) {
+    const auto& stars = window.stars().Estrellas();
+    return {stars.begin() + 1, stars.begin() + 1 + window.stars().NumEstrellas()};
+}
+
+// The colour of the device pixel that holds a place given in twips.
+QRgb pixelAt(Omedetou& window, float x, float y) {
+    const QImage shot = window.grab().toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    return shot.pixel(int(x * dpr / 15), int(y * dpr / 15));
+}
+
+} // namespace
+
+class TestOmedetou : public QObject {
+    Q_OBJECT
+private slots:
+    void showCoversTheScreenAndPlacesTheStars();
+    void salirHidesAndShowGoesOnWithoutNewStars();
+    void framesRepaintEveryChangedPixel();
+    void escapeAndSalirCloseItOnAnyScreen_data();
+    void escapeAndSalirCloseItOnAnyScreen();
+    void anOpenQuestionStaysInFront();
+};
+
+void TestOmedetou::showCoversTheScreenAndPlacesTheStars() {
+    auto draws = std::make_shared<int>(0);
+    Omedetou window(nullptr, countingRandom(draws));
+    window.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(QApplication::activeWindow(), &window); // Esc closes it at once
+
+    QVERIFY(window.isVisible());
+    QVERIFY(window.isFullScreen());
+    QCOMPARE(window.geometry(), window.screen()->geometry());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Form4"));
+    QVERIFY(window.windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint));
+    QCOMPARE(window.Label2()->text(), QStringLiteral("............. OMEDETOU ............."));
+    QCOMPARE(window.Label1()->text(), QStringLiteral("Salir"));
+    QVERIFY(window.Label1()->isVisible());
+    QVERIFY(window.Label2()->isVisible());
+    QVERIFY(window.animationTimer()->isActive());
+    QCOMPARE(*draws, 3 * StarField::kStarCount);
+
+    // A frame paints each star one device pixel wide in its grey.
+    window.animationTimer()->stop();
+    window.animateFrame();
+    const deved::Star star = window.stars().Estrellas()[1];
+    const int level = StarField::greyLevel(star.speed);
+    QCOMPARE(pixelAt(window, star.x, star.y), qRgb(level, level, level));
+}
+
+void TestOmedetou::salirHidesAndShowGoesOnWithoutNewStars() {
+    auto draws = std::make_shared<int>(0);
+    Omedetou window(nullptr, countingRandom(draws));
+    window.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.animateFrame();
+
+    QTest::mouseClick(window.Label1(), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+    QVERIFY(!window.animationTimer()->isActive());
+    const std::vector<deved::Star> before = positions(window);
+    const int drawsBefore = *draws;
+    const deved::Star star = before.front();
+
+    window.Show();
+    QVERIFY(window.isVisible());
+    QVERIFY(window.animationTimer()->isActive());
+    QCOMPARE(*draws, drawsBefore);
+    const std::vector<deved::Star> after = positions(window);
+    QVERIFY(std::equal(before.begin(), before.end(), after.begin(), after.end(),
+                       [](const deved::Star& a, const deved::Star& b) {
+                           return a.x == b.x && a.y == b.y && a.speed == b.speed;
+                       }));
+    // The background is fresh: the point painted before hiding is gone.
+    QCOMPARE(pixelAt(window, star.x, star.y), qRgb(0, 0, 0));
+}
+
+void TestOmedetou::escapeAndSalirCloseItOnAnyScreen_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the design's size") << QSize(793, 412);
+    QTest::newRow("smaller than the design") << QSize(400, 300); // e.g. a small screen at 200%
+}
+
+void TestOmedetou::escapeAndSalirCloseItOnAnyScreen() {
+    QFETCH(QSize, size);
+    Omedetou window;
+    window.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.showNormal();
+    window.resize(size);
+    QTRY_COMPARE(window.size(), size);
+    // The way out stays on the window.
+    QVERIFY(window.rect().contains(window.Label1()->geometry()));
+    // So does the middle of the caption.
+    QVERIFY(window.rect().contains(window.Label2()->geometry().center()));
+    QTest::mouseClick(window.Label1(), Qt::LeftButton);
+    QVERIFY(!window.isVisible());
+
+    window.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+}
+
+void TestOmedetou::framesRepaintEveryChangedPixel() {
+    // A frame repaints only what it changed; after some frames the screen must still show
+    // exactly what painting the whole window shows.
+    auto draws = std::make_shared<int>(0);
+    Omedetou window(nullptr, countingRandom(draws));
+    window.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.animationTimer()->stop();
+    for (int frame = 0; frame < 40; ++frame) {
+        window.animateFrame();
+        QCoreApplication::processEvents(); // the repaint
+    }
+    QScreen* screen = window.screen();
+    const QImage onScreen = screen->grabWindow(window.winId()).toImage();
+    if (onScreen.isNull())
+        QSKIP("this platform cannot read the window back");
+    const QImage whole = window.grab().toImage().convertToFormat(onScreen.format());
+    QCOMPARE(onScreen.size(), whole.size());
+    QVERIFY(onScreen == whole);
+}
+
+// Six hits can come while a question of the save window waits for its answer. The question
+// blocks every window, the celebration too: it must stay in front, where the user can answer
+// it, not hide behind a screen of stars that takes no click. Once it is answered the keyboard
+// goes to the celebration, which Esc then closes, handing the keyboard back to its owner.
+void TestOmedetou::anOpenQuestionStaysInFront() {
+    QWidget owner;
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowActive(&owner));
+    Omedetou window(&owner);
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Deved 6"), QStringLiteral("?"),
+                         QMessageBox::Yes | QMessageBox::No, &owner);
+    bool questionActive = false;
+    bool shown = false;
+    bool questionInFront = false;
+    QTimer::singleShot(0, &question, [&] {
+        questionActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == &question; });
+        window.Show();
+        shown = window.isVisible();
+        QCoreApplication::processEvents(); // the activations asked for
+        questionInFront = QApplication::activeWindow() == &question;
+        question.reject();
+    });
+    question.exec();
+    QVERIFY(questionActive);
+    QVERIFY(shown);
+    QVERIFY(questionInFront);
+
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &owner);
+}
+
+QTEST_MAIN(TestOmedetou)
+#include "tst_omedetou.moc"

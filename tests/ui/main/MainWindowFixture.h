@@ -1,0 +1,56 @@
+#pragma once
+
+// Helpers shared by the main window's tests: a profile folder with files written the way
+// other programs write private-profile files, and a main window opened on it.
+
+#include "store/ProfileStore.h"
+#include "ui/main/Form1.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace deved::testing {
+
+// A profile file "ZE6.ini" with slot 1, slot 3 and the draw.
+inline const QByteArray kZe6Profile = "; saved tickets\r\n"
+                                      "[happio]\r\n"
+                                      "=01 05 12 23 34 41 07\r\n"
+                                      "[teki1]\r\n"
+                                      "A=01 05 12 23 34 41\r\n"
+                                      "B=02 06 13 24 35 42\r\n"
+                                      "C=03 07 14 25 36 43\r\n"
+                                      "D=04 08 15 26 37 40\r\n"
+                                      "E=09 10 11 16 17 18\r\n"
+                                      "[teki3]\r\n"
+                                      "A=33 32 31 30 29 28\r\n";
+
+inline const QByteArray kZavidarProfile = "[happio]\r\n"
+                                          "=10 20 30 40 41 42 43\r\n"
+                                          "[teki1]\r\n"
+                                          "A=10 20 30 40 41 42\r\n";
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// A temporary profile folder and a main window that reads it.
+struct MainWindowFixture {
+    QTemporaryDir folder;
+    std::unique_ptr<Form1> window;
+
+    explicit MainWindowFixture(bool withProfiles = true) {
+        if (withProfiles) {
+            writeFile(folder.filePath("ZE6.ini"), kZe6Profile);
+            writeFile(folder.filePath("Zavidar.ini"), kZavidarProfile);
+        }
+        window = std::make_unique<Form1>(ProfileStore(folder.path()));
+    }
+    Form1& w() { return *window; }
+};
+
+} // namespace deved::testing

@@ -1,0 +1,824 @@
+#include "MainWindowFixture.h"
+
+#include "ui/kit/FlatButton.h"
+#include "ui/kit/LineShape.h"
+#include "ui/kit/NumberKeyFilter.h"
+#include "ui/kit/ShapeBox.h"
+#include "ui/kit/Twips.h"
+#include "ui/kit/VbStyle.h"
+#include "ui/kit/WindowActivation.h"
+#include "ui/marksheet/Form3.h"
+#include "ui/marksheet/Form4.h"
+#include "ui/save/Form2.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+using namespace deved;
+using deved::testing::MainWindowFixture;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpLoadsSlotOneAndTheDraw();
+    void startUpWithoutProfileLeavesEveryFieldEmpty();
+    void insertLines_data();
+    void insertLines();
+    void clearKeepsTheDraw();
+    void slotButtons();
+    void clickingTheSelectedSlotReloadsIt_data();
+    void clickingTheSelectedSlotReloadsIt();
+    void drawOfSixNumbersLeavesTheBonusEmpty();
+    void keyFilterOnEveryNumberField();
+    void pasteIsCutToFit_data();
+    void pasteIsCutToFit();
+    void lineBoxesPassTheFocusOn();
+    void pickingAProfile_data();
+    void pickingAProfile();
+    void typingAProfileNameChangesNothingUntilUsed();
+    void optionsMenu();
+    void menuButtonGoesBackToNormalOffIt_data();
+    void menuButtonGoesBackToNormalOffIt();
+    void onlyTheLeftButtonUsesTheMenu();
+    void menuFromTheKeyboard();
+    void keyboardMenuWithTheMouseAndOtherWindows();
+    void menuEntriesActAndHideThePanel();
+    void webPageEntrySaysWhenNoBrowserOpensIt();
+    void secondaryWindowsTakeTheKeyboardAndGiveItBack_data();
+    void secondaryWindowsTakeTheKeyboardAndGiveItBack();
+    void accessibleNamesAndTabOrder();
+    void endingTheProgram_data();
+    void endingTheProgram();
+    void draggingTheBackgroundMovesTheWindow();
+    void clicksOnTheTicketReachItsControls();
+    void renderForPeopleToLookAt();
+
+private:
+    static void pickProfile(QComboBox* combo, const QString& name) {
+        const int index = combo->findText(name);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    }
+    static void moveMouseOver(QWidget* widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), widget->mapToGlobal(QPointF(3, 3)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    // Shows the window and waits until it has the keyboard.
+    // Opens the options menu and clicks one of its entries.
+    static void chooseFromMenu(Form1& w, int entry) {
+        QTest::mouseClick(w.Label5(), Qt::LeftButton);
+        QTest::mouseClick(w.menuEntry(entry), Qt::LeftButton);
+    }
+    static bool showActive(Form1& w) {
+        w.show();
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    }
+    // After a press at `press` (window coordinates): the mouse moves by `offset` with the
+    // button down and is released there. Returns where it ended, on the screen.
+    static QPointF moveAndRelease(Form1& w, QPoint press, QPointF offset) {
+        const QPointF global = w.mapToGlobal(QPointF(press)) + offset;
+        QMouseEvent move(QEvent::MouseMove, QPointF(press) + offset, global, Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(press), global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &release);
+        return global;
+    }
+    static QStringList ticket(Form1& w) {
+        QStringList texts;
+        for (const QString& text : w.ticketTexts())
+            texts.append(text);
+        return texts;
+    }
+};
+
+void TestMainWindow::startUpLoadsSlotOneAndTheDraw() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    QVERIFY(w.Option1(0)->isChecked());
+    QCOMPARE(w.Text1(1)->text(), "01 05 12 23 34 41");
+    QCOMPARE(w.Text1(5)->text(), "09 10 11 16 17 18");
+    QCOMPARE(ticket(w).mid(0, 6), QStringList({"01", "05", "12", "23", "34", "41"}));
+    QCOMPARE(w.numeros(30)->text(), "18");
+    const QStringList draw{"01", "05", "12", "23", "34", "41", "07"};
+    for (int k = 1; k <= 7; ++k)
+        QCOMPARE(w.happio(k)->text(), draw[k - 1]);
+    // The save window is built only when first needed, holding what start-up read.
+    QVERIFY(!w.findChild<Form2*>());
+    QCOMPARE(w.form2()->happio()->text(), "01 05 12 23 34 41 07");
+    QCOMPARE(w.form2()->SAV(10)->text(), "33 32 31 30 29 28");
+    QVERIFY(!w.form2()->isVisible());
+    QVERIFY(!w.Picture2()->isVisible());
+    QVERIFY(w.Timer6()->isActive());
+    QCOMPARE(w.Timer6()->interval(), 100);
+    QVERIFY(!w.Timer1()->isActive());
+    QVERIFY(!w.Timer2()->isActive());
+    // Filling the line boxes from the profile is not typing: the focus stays where it was.
+    QCOMPARE(w.Label18()->text(), "1");
+}
+
+void TestMainWindow::startUpWithoutProfileLeavesEveryFieldEmpty() {
+    MainWindowFixture f(false);
+    Form1& w = f.w();
+    QCOMPARE(ticket(w), QStringList(30, QString()));
+    for (int k = 1; k <= 7; ++k)
+        QCOMPARE(w.happio(k)->text(), QString());
+    for (int line = 1; line <= 5; ++line)
+        QCOMPARE(w.Text1(line)->text(), QString());
+}
+
+void TestMainWindow::insertLines_data() {
+    QTest::addColumn<QString>("lineBox");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("full line") << "01 05 12 23 34 41"
+                               << QStringList{"01", "05", "12", "23", "34", "41"};
+    QTest::newRow("fewer numbers") << "07 08" << QStringList{"07", "08", "", "", "", ""};
+    QTest::newRow("one number and a space") << "05 " << QStringList{"05 ", "", "", "", "", ""};
+    QTest::newRow("beyond the sixth")
+        << "1 2 3 4 5 6 7 8" << QStringList{"1", "2", "3", "4", "5", "6"};
+    QTest::newRow("two spaces") << "01  05" << QStringList{"01", "", "05", "", "", ""};
+    QTest::newRow("empty") << "" << QStringList(6, QString());
+}
+
+void TestMainWindow::insertLines() {
+    QFETCH(QString, lineBox);
+    QFETCH(QStringList, fields);
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.Shape1(14)->setFillColor(palette::green);
+    w.Label3(2)->setText("4");
+    w.Text1(3)->setText(lineBox);
+    w.Command5()->click();
+    QCOMPARE(ticket(w).mid(12, 6), fields);
+    QCOMPARE(ticket(w).mid(0, 6), QStringList({"01", "05", "12", "23", "34", "41"}));
+    // Flags, counts and the draw are not the command's business.
+    QCOMPARE(w.Shape1(14)->fillColor(), palette::green);
+    QCOMPARE(w.Label3(2)->text(), "4");
+    QCOMPARE(w.happio(7)->text(), "07");
+}
+
+void TestMainWindow::clearKeepsTheDraw() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.Shape1(3)->setFillColor(palette::green);
+    w.Shape2(2)->setFillColor(palette::green);
+    w.Label3(1)->setText("3");
+    w.Command8()->click();
+    QCOMPARE(ticket(w), QStringList(30, QString()));
+    for (int i = 1; i <= 30; ++i)
+        QCOMPARE(w.Shape1(i)->fillColor(), palette::red);
+    for (int k = 1; k <= 7; ++k)
+        QCOMPARE(w.Shape2(k)->fillColor(), palette::darkGreen);
+    for (int line = 1; line <= 5; ++line)
+        QCOMPARE(w.Label3(line)->text(), "0");
+    QCOMPARE(w.happio(1)->text(), "01");
+    QCOMPARE(w.Text1(1)->text(), "01 05 12 23 34 41");
+}
+
+void TestMainWindow::slotButtons() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.Option1(2)->click();
+    QVERIFY(w.Option1(2)->isChecked());
+    QVERIFY(!w.Option1(0)->isChecked());
+    QCOMPARE(ticket(w).mid(0, 6), QStringList({"33", "32", "31", "30", "29", "28"}));
+    // A slot that was never saved empties the line boxes and the whole ticket.
+    w.Option1(1)->click();
+    QCOMPARE(ticket(w), QStringList(30, QString()));
+    QCOMPARE(w.Text1(1)->text(), QString());
+    // Out of range does nothing.
+    w.Lee(5);
+    w.Lee(-1);
+    QCOMPARE(ticket(w), QStringList(30, QString()));
+}
+
+void TestMainWindow::clickingTheSelectedSlotReloadsIt_data() {
+    QTest::addColumn<bool>("saveWindowBuilt");
+    QTest::addColumn<int>("saveWindowSlot"); // the slot then selected in the save window
+    QTest::newRow("save window not built") << false << -1;
+    QTest::newRow("save window built") << true << 0;
+    QTest::newRow("the same slot picked in the save window") << true << 2;
+}
+
+// The slot buttons of the two windows are separate groups: a click on the main window's
+// selected button keeps it selected and reloads its slot over the user's edits, and leaves the
+// save window's selection alone.
+void TestMainWindow::clickingTheSelectedSlotReloadsIt() {
+    QFETCH(bool, saveWindowBuilt);
+    QFETCH(int, saveWindowSlot);
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.Option1(2)->click();
+    if (saveWindowBuilt)
+        w.form2()->Option1(saveWindowSlot)->click();
+
+    for (int click = 0; click < 2; ++click) {
+        setTextFromCode(w.Text1(1), "77");
+        w.Option1(2)->click();
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(w.Option1(k)->isChecked(), k == 2);
+        QCOMPARE(w.Text1(1)->text(), "33 32 31 30 29 28");
+        if (saveWindowBuilt)
+            for (int k = 0; k < 5; ++k)
+                QCOMPARE(w.form2()->Option1(k)->isChecked(), k == saveWindowSlot);
+    }
+}
+
+void TestMainWindow::drawOfSixNumbersLeavesTheBonusEmpty() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.form2()->happio()->setText("01 02 03 04 05 06");
+    w.Command2()->click();
+    QCOMPARE(w.happio(6)->text(), "06");
+    QCOMPARE(w.happio(7)->text(), QString());
+}
+
+void TestMainWindow::keyFilterOnEveryNumberField() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    QList<QLineEdit*> fields;
+    for (int i = 1; i <= 30; ++i)
+        fields.append(w.numeros(i));
+    for (int k = 1; k <= 7; ++k)
+        fields.append(w.happio(k));
+    for (int line = 1; line <= 5; ++line)
+        fields.append(w.Text1(line));
+    fields.append(w.form2()->happio());
+    for (int i = 0; i < 25; ++i)
+        fields.append(w.form2()->SAV(i));
+
+    for (QLineEdit* field : fields) {
+        field->clear();
+        QTest::keyClicks(field, "a1-,");
+        QTest::keyClick(field, Qt::Key_Period);
+        QTest::keyClick(field, Qt::Key_Backspace); // discarded like every other control key
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(field->text(), "1 ");
+    }
+    // In a line box: "12.34" arrives as "12 34"; Delete and the arrows still edit.
+    QLineEdit* box = w.Text1(2);
+    box->clear();
+    QTest::keyClicks(box, "12.34");
+    QCOMPARE(box->text(), "12 34");
+    QTest::keyClick(box, Qt::Key_Left);
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Delete, QString(QChar(0x7f)), Qt::NoModifier);
+    QCOMPARE(box->text(), "12 3");
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_1, QStringLiteral("1a"), Qt::NoModifier);
+    QCOMPARE(box->text(), "12 31"); // only the "1" of a two-character key text
+    // A ticket field takes two characters at most.
+    w.numeros(4)->clear();
+    QTest::keyClicks(w.numeros(4), "123");
+    QCOMPARE(w.numeros(4)->text(), "12");
+    // A longer text set by code is shown whole; the user can shorten it but not lengthen it.
+    setTextFromCode(box, "01 02 03 04 05 06 07");
+    QCOMPARE(box->text(), "01 02 03 04 05 06 07");
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->text(), "1 02 03 04 05 06 07");
+    QTest::keyClicks(box, "12");
+    QCOMPARE(box->text(), "1 02 03 04 05 06 07");
+    // Undoing deletions lengthens it again, to exactly what it was.
+    const QString stored = "00 00 00 00 00 00 00";
+    setTextFromCode(box, stored);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_5); // a text set by code that long takes no more either
+    QCOMPARE(box->text(), stored);
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_Delete);
+    box->setCursorPosition(6);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(box, Qt::Key_Delete);
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_Delete);
+    while (box->isUndoAvailable())
+        box->undo();
+    QCOMPARE(box->text(), stored);
+    QTest::keyClick(box, Qt::Key_5);
+    QCOMPARE(box->text(), stored);
+}
+
+void TestMainWindow::pasteIsCutToFit_data() {
+    QTest::addColumn<bool>("lineBox"); // line box A (17 characters), or ticket field 1 (2)
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("line of seven into a line box") << true << "" << 0 << "01 05 12 23 34 41 07"
+                                                   << "01 05 12 23 34 41";
+    QTest::newRow("into the middle") << true << "01 05" << 2 << " 99 98 97 96 95 94"
+                                     << "01 99 98 97 96 05";
+    QTest::newRow("into a full box") << true << "01 05 12 23 34 41" << 17 << "9"
+                                     << "01 05 12 23 34 41";
+    QTest::newRow("three digits into a ticket field") << false << "" << 0 << "123"
+                                                      << "12";
+}
+
+void TestMainWindow::pasteIsCutToFit() {
+    QFETCH(bool, lineBox);
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    MainWindowFixture f;
+    QLineEdit* box = lineBox ? f.w().Text1(1) : f.w().numeros(1);
+    setTextFromCode(box, before);
+    box->setCursorPosition(caret);
+    QGuiApplication::clipboard()->setText(pasted);
+    box->paste();
+    QCOMPARE(box->text(), after);
+}
+
+void TestMainWindow::lineBoxesPassTheFocusOn() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    QVERIFY(showActive(w));
+    const QString fullLine = "01 02 03 04 05 06";
+    auto fill = [&](int line) {
+        w.Text1(line)->setFocus();
+        w.Text1(line)->clear();
+        QTest::keyClicks(w.Text1(line), fullLine);
+    };
+    fill(1);
+    QCOMPARE(w.focusWidget(), w.Text1(2));
+    fill(2);
+    QCOMPARE(w.focusWidget(), w.Text1(3));
+    // The counter goes on from where it stands, whichever box was filled: C sends to D.
+    w.Text1(3)->clear();
+    QTest::keyClicks(w.Text1(3), fullLine.left(16));
+    QCOMPARE(w.focusWidget(), w.Text1(3)); // 16 characters: not yet
+    QTest::keyClick(w.Text1(3), Qt::Key_6);
+    QCOMPARE(w.focusWidget(), w.Text1(4));
+    fill(4);
+    fill(5);
+    QCOMPARE(w.focusWidget(), w.Text1(1)); // after E it comes back to A
+    QCOMPARE(w.Label18()->text(), "1");
+
+    // The counter is not tied to the box: filling C first sends the focus to B.
+    MainWindowFixture fresh;
+    Form1& v = fresh.w();
+    v.show();
+    v.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&v));
+    v.Text1(3)->setFocus();
+    v.Text1(3)->clear();
+    QTest::keyClicks(v.Text1(3), fullLine);
+    QCOMPARE(v.focusWidget(), v.Text1(2));
+}
+
+void TestMainWindow::pickingAProfile_data() {
+    QTest::addColumn<bool>("saveWindowBuilt"); // before the pick, or only after it
+    QTest::newRow("save window built before") << true;
+    QTest::newRow("save window built after") << false;
+}
+
+void TestMainWindow::pickingAProfile() {
+    QFETCH(bool, saveWindowBuilt);
+    MainWindowFixture f;
+    Form1& w = f.w();
+    if (saveWindowBuilt)
+        w.form2();
+    // With "TEKI 3" selected the ticket stays; the save window's copies follow the profile.
+    w.Option1(2)->click();
+    pickProfile(w.Combo1(), "Zavidar");
+    QCOMPARE(w.form2()->Combo1()->currentText(), "Zavidar");
+    QCOMPARE(w.form2()->SAV(0)->text(), "10 20 30 40 41 42");
+    QCOMPARE(w.form2()->SAV(10)->text(), QString());
+    QCOMPARE(w.form2()->happio()->text(), "10 20 30 40 41 42 43");
+    QCOMPARE(w.Text1(1)->text(), "33 32 31 30 29 28");
+    QCOMPARE(w.happio(1)->text(), "01"); // the draw fields wait for "Abrir Atari Bango"
+
+    // With "TEKI 1" selected the ticket is reloaded from the new profile.
+    w.Option1(0)->click();
+    pickProfile(w.Combo1(), "ZE6");
+    pickProfile(w.Combo1(), "Zavidar");
+    QCOMPARE(w.Text1(1)->text(), "10 20 30 40 41 42");
+    QCOMPARE(w.numeros(6)->text(), "42");
+}
+
+void TestMainWindow::typingAProfileNameChangesNothingUntilUsed() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    QVERIFY(showActive(w));
+    w.Combo1()->setFocus();
+    w.Combo1()->lineEdit()->clear();
+    QTest::keyClicks(w.Combo1()->lineEdit(), "Zavi"); // as typed, not completed to "Zavidar"
+    QCOMPARE(w.readProfile(), "Zavi");
+    QCOMPARE(w.form2()->Combo1()->currentText(), "ZE6");
+    QCOMPARE(w.Text1(1)->text(), "01 05 12 23 34 41");
+    // The next read uses the typed profile, which has no file yet.
+    w.Option1(1)->click();
+    w.Option1(0)->click();
+    QCOMPARE(w.Text1(1)->text(), QString());
+    QVERIFY(!QFile::exists(f.folder.filePath("Zavi.ini")));
+
+    // Profile files tell case apart: a list name typed in other case stays as typed.
+    w.Combo1()->lineEdit()->clear();
+    QTest::keyClicks(w.Combo1()->lineEdit(), "zavidar");
+    QCOMPARE(w.readProfile(), "zavidar");
+}
+
+void TestMainWindow::optionsMenu() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    QTest::mouseClick(w.Label5(), Qt::LeftButton);
+    QVERIFY(w.Picture2()->isVisible());
+    QTest::mouseClick(w.Label5(), Qt::LeftButton);
+    QVERIFY(!w.Picture2()->isVisible());
+
+    // The menu button shows its hover picture under the mouse and its normal one on the
+    // background.
+    const QImage normal = w.bt()->pixmap().toImage();
+    moveMouseOver(w.Label5());
+    QVERIFY(w.bt()->pixmap().toImage() != normal);
+    moveMouseOver(&w);
+    QCOMPARE(w.bt()->pixmap().toImage(), normal);
+
+    // Entries light up green and bold and stay lit until the mouse crosses the panel.
+    QTest::mouseClick(w.Label5(), Qt::LeftButton);
+    moveMouseOver(w.menuEntry(1));
+    moveMouseOver(w.menuEntry(2));
+    for (int i = 0; i < Form1::kMenuEntries; ++i) {
+        const bool lit = i == 1 || i == 2;
+        QCOMPARE(w.menuEntry(i)->palette().color(QPalette::Window),
+                 lit ? palette::green : palette::greyC0);
+        QCOMPARE(w.menuEntry(i)->font().bold(), lit);
+    }
+    // Closing and opening the menu leaves them lit.
+    QTest::mouseClick(w.Label5(), Qt::LeftButton);
+    QTest::mouseClick(w.Label5(), Qt::LeftButton);
+    QVERIFY(w.Picture2()->isVisible());
+    for (const int i : {1, 2})
+        QVERIFY(w.menuEntry(i)->font().bold());
+    moveMouseOver(w.Picture2());
+    for (int i = 0; i < Form1::kMenuEntries; ++i) {
+        QCOMPARE(w.menuEntry(i)->palette().color(QPalette::Window), palette::greyC0);
+        QVERIFY(!w.menuEntry(i)->font().bold());
+    }
+    QCOMPARE(w.menuEntry(0)->text(), "Abrir Pagina Web");
+    QCOMPARE(w.menuEntry(8)->text(), "Salir");
+}
+
+void TestMainWindow::menuButtonGoesBackToNormalOffIt_data() {
+    // Where the mouse goes after the menu button, in the window.
+    QTest::addColumn<std::function<QPoint(Form1&)>>("place");
+    QTest::newRow("bare background")
+        << std::function([](Form1&) { return QPoint(px(300), px(6000)); });
+    QTest::newRow("between two ticket fields") << std::function([](Form1& w) {
+        const QRect one = w.numeros(1)->geometry(), two = w.numeros(2)->geometry();
+        return w.Shape3()->mapTo(&w, QPoint((one.right() + two.left()) / 2, one.center().y()));
+    });
+    QTest::newRow("on a match bar") << std::function(
+        [](Form1& w) { return w.Shape1(8)->mapTo(&w, w.Shape1(8)->rect().center()); });
+}
+
+void TestMainWindow::menuButtonGoesBackToNormalOffIt() {
+    // The mouse moves through the window, as the user's does, to whatever lies at its place.
+    QFETCH(std::function<QPoint(Form1&)>, place);
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QImage normal = w.bt()->pixmap().toImage();
+    QTest::mouseMove(w.windowHandle(), w.Label5()->mapTo(&w, w.Label5()->rect().center()));
+    QVERIFY(w.bt()->pixmap().toImage() != normal);
+    QTest::mouseMove(w.windowHandle(), place(w));
+    QCOMPARE(w.bt()->pixmap().toImage(), normal);
+}
+
+void TestMainWindow::onlyTheLeftButtonUsesTheMenu() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    QTest::mouseClick(w.Label5(), Qt::RightButton);
+    QVERIFY(!w.Picture2()->isVisible());
+    QTest::mouseClick(w.Label5(), Qt::LeftButton);
+    QVERIFY(w.Picture2()->isVisible());
+    const QStringList before = ticket(w);
+    QTest::mouseClick(w.menuEntry(7), Qt::MiddleButton); // "Borrar Todo"
+    QCOMPARE(ticket(w), before);
+    QVERIFY(w.Picture2()->isVisible());
+}
+
+void TestMainWindow::menuFromTheKeyboard() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    QVERIFY(showActive(w));
+    w.numeros(5)->setFocus();
+    const auto lit = [&w] {
+        QList<int> entries;
+        for (int i = 0; i < Form1::kMenuEntries; ++i)
+            if (w.menuEntry(i)->font().bold())
+                entries.append(i);
+        return entries;
+    };
+
+    QTest::keyClick(w.numeros(5), Qt::Key_F10);
+    QVERIFY(w.Picture2()->isVisible());
+    QCOMPARE(lit(), QList<int>{0});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // round to the last entry
+    QCOMPARE(lit(), QList<int>{Form1::kMenuEntries - 1});
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(lit(), QList<int>{3}); // "Ver Tekki"
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(w.form3() && w.form3()->isVisible());
+    QVERIFY(!w.Picture2()->isVisible());
+
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_F10);
+    QVERIFY(w.Picture2()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w.Picture2()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w.numeros(5)); // where the typing was
+    QVERIFY(lit().isEmpty());
+
+    // Tab takes the focus, and the menu closes with it.
+    QTest::keyClick(&w, Qt::Key_F10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!w.Picture2()->isVisible());
+    QVERIFY(lit().isEmpty());
+}
+
+void TestMainWindow::keyboardMenuWithTheMouseAndOtherWindows() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    QVERIFY(showActive(w));
+    w.numeros(5)->setFocus();
+    const QStringList ticketBefore = ticket(w);
+
+    // Enter chooses the entry the mouse lit last, not the one the arrows reached before.
+    QTest::keyClick(&w, Qt::Key_F10);
+    for (int i = 0; i < 7; ++i) // "Borrar Todo"
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    moveMouseOver(w.menuEntry(2)); // "Verificar Todo"
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(w.Timer1()->isActive());
+    QCOMPARE(ticket(w), ticketBefore);
+
+    // Once the mouse has crossed the panel, nothing is lit and Enter chooses nothing.
+    QTest::keyClick(&w, Qt::Key_F10);
+    moveMouseOver(w.Picture2());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(w.Picture2()->isVisible());
+    QCOMPARE(ticket(w), ticketBefore);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w.Picture2()->isVisible());
+
+    // F10 in the save window, which belongs to the main window, is not for the main menu.
+    QTest::keyClick(&w, Qt::Key_F10);
+    w.form2()->show();
+    w.form2()->windowHandle()->requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), w.form2()->windowHandle());
+    QVERIFY(w.Picture2()->isVisible()); // a window that takes over leaves the menu open
+    QTest::keyClick(w.form2(), Qt::Key_F10);
+    QVERIFY(w.Picture2()->isVisible());
+}
+
+void TestMainWindow::menuEntriesActAndHideThePanel() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    auto pick = [&](int entry) {
+        QTest::mouseClick(w.Label5(), Qt::LeftButton);
+        QVERIFY(w.Picture2()->isVisible());
+        QTest::mouseClick(w.menuEntry(entry), Qt::LeftButton);
+        QVERIFY(!w.Picture2()->isVisible());
+    };
+    pick(7); // "Borrar Todo"
+    QCOMPARE(ticket(w), QStringList(30, QString()));
+    pick(6); // "Insertar Manual"
+    QCOMPARE(w.numeros(1)->text(), "01");
+    w.form2()->happio()->setText("11 12");
+    pick(1); // "Abrir Atari Bango"
+    QCOMPARE(w.happio(2)->text(), "12");
+    pick(5); // "Guardar"
+    QVERIFY(w.form2()->isVisible());
+    pick(3); // "Ver Tekki": the ticket as it is now
+    QVERIFY(w.form3()->isVisible());
+    QCOMPARE(w.form3()->caption(0)->text(), "01 05 12 23 34 41");
+    QVERIFY(w.form3()->isMarked(4, 18));
+    pick(4); // "Tekki Atari Bango"
+    QVERIFY(w.form4()->isVisible());
+    QCOMPARE(w.form4()->caption()->text(), "11 12    ");
+    QVERIFY(w.form4()->isMarked(12));
+    pick(2); // "Verificar Todo"
+    QVERIFY(w.Timer1()->isActive());
+}
+
+void TestMainWindow::webPageEntrySaysWhenNoBrowserOpensIt() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    QList<QUrl> opened;
+    QStringList warnings;
+    bool browser = true;
+    w.openInBrowser = [&](const QUrl& page) {
+        opened << page;
+        return browser;
+    };
+    w.showWarning = [&](const QString& text) { warnings << text; };
+    for (const bool hasBrowser : {true, false}) {
+        browser = hasBrowser;
+        chooseFromMenu(w, 0); // "Abrir Pagina Web"
+        QCOMPARE(warnings.isEmpty(), hasBrowser);
+    }
+    QCOMPARE(opened, QList<QUrl>(2, Form1::resultsPageUrl()));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.front().contains(Form1::resultsPageUrl().toString()));
+}
+
+void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack_data() {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("closedWith"); // its "X", Esc, or the desktop (a window manager)
+    for (const auto& [entry, window] :
+         {std::pair{3, "ticket view"}, std::pair{4, "draw view"}, std::pair{5, "save window"}})
+        for (const char* closedWith : {"X", "Esc", "desktop"})
+            QTest::addRow("%s, %s", window, closedWith) << entry << QString(closedWith);
+}
+
+// A window chosen in the menu comes forward with the keyboard, also when it is open already
+// under another; closed, it hands the keyboard back to the main window. Closed with Esc or by
+// the desktop, a window goes through what its "X" does.
+void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack() {
+    QFETCH(int, entry);
+    QFETCH(QString, closedWith);
+    MainWindowFixture f;
+    Form1& w = f.w();
+    QVERIFY(showActive(w));
+    chooseFromMenu(w, entry);
+    QWidget* window = entry == 3   ? static_cast<QWidget*>(w.form3())
+                      : entry == 4 ? static_cast<QWidget*>(w.form4())
+                                   : static_cast<QWidget*>(w.form2());
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    w.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
+    chooseFromMenu(w, entry);
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+
+    // What "X" sets back: the ticket view's numbers toggle, the save window's slot and bars.
+    if (entry == 3)
+        w.form3()->Command1()->click();
+    if (entry == 5) {
+        w.form2()->Option1(2)->click();
+        w.form2()->Shape1(10)->setFillColor(palette::green);
+    }
+    if (closedWith == "desktop")
+        window->close();
+    else if (closedWith == "Esc")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else if (entry == 3)
+        w.form3()->Command10()->click();
+    else if (entry == 4)
+        w.form4()->Command10()->click();
+    else
+        w.form2()->Command10()->click();
+    QVERIFY(!window->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
+    if (entry == 3)
+        QVERIFY(!w.form3()->rowLabelsVisible());
+    if (entry == 5) {
+        QVERIFY(w.form2()->Option1(0)->isChecked());
+        QCOMPARE(w.form2()->Shape1(10)->fillColor(), palette::midGreen);
+    }
+}
+
+void TestMainWindow::accessibleNamesAndTabOrder() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    QCOMPARE(w.numeros(8)->accessibleName(), "Línea B, número 2");
+    QCOMPARE(w.happio(3)->accessibleName(), "Sorteo, número 3");
+    QCOMPARE(w.happio(7)->accessibleName(), "Número complementario");
+    QCOMPARE(w.Text1(5)->accessibleName(), "Línea E");
+    QVERIFY(w.Label3(1)->accessibleName().isEmpty()); // read as its value
+    QCOMPARE(w.Label3(1)->accessibleDescription(), "Aciertos de la línea A");
+
+    QVERIFY(showActive(w));
+    QCOMPARE(QApplication::focusWidget(), w.numeros(1)); // where typing a ticket starts
+    for (int i = 2; i <= 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.numeros(i));
+    }
+    for (int line = 1; line <= 5; ++line) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.Text1(line));
+    }
+    // The found list comes last, after the commands, and the chain goes round.
+    w.Command8()->setFocus();
+    QTest::keyClick(w.Command8(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.List1());
+    QTest::keyClick(w.List1(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.numeros(1));
+}
+
+void TestMainWindow::endingTheProgram_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Salir in the menu") << "Salir";
+    QTest::newRow("X") << "X";
+    // The save window left open does not keep the program going.
+    QTest::newRow("main window closed by the desktop") << "desktop";
+}
+
+// Each way out ends the program with status 0, asking nothing and saving nothing.
+void TestMainWindow::endingTheProgram() {
+    QFETCH(QString, how);
+    MainWindowFixture f;
+    Form1& w = f.w();
+    QVERIFY(showActive(w));
+    if (how == "desktop")
+        showInFront(w.form2());
+    QTimer::singleShot(0, &w, [&] {
+        if (how == "Salir")
+            chooseFromMenu(w, 8); // "Salir"
+        else if (how == "X")
+            w.Command10()->click();
+        else
+            w.close();
+    });
+    QTimer::singleShot(10000, &w, [] { QCoreApplication::exit(-1); }); // it did not end
+    QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+void TestMainWindow::draggingTheBackgroundMovesTheWindow() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QPoint start = w.pos();
+    const QPoint press(px(300), px(6000)); // bare background left of line E
+    QVERIFY(w.childAt(press) == nullptr);
+    QTest::mousePress(&w, Qt::LeftButton, {}, press);
+    const QPointF global = moveAndRelease(w, press, QPointF(40, 25));
+    QCOMPARE(w.pos(), start + QPoint(40, 25));
+
+    // A press on a label is not a press on the background.
+    const QPoint before = w.pos();
+    QTest::mousePress(w.Label3(1), Qt::LeftButton);
+    QMouseEvent again(QEvent::MouseMove, QPointF(1, 1), global + QPointF(30, 30), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Label3(1), &again);
+    QTest::mouseRelease(w.Label3(1), Qt::LeftButton);
+    QCOMPARE(w.pos(), before);
+}
+
+void TestMainWindow::clicksOnTheTicketReachItsControls() {
+    // Clicks go through the window, as the user's do, to whatever lies at their place.
+    MainWindowFixture f;
+    Form1& w = f.w();
+    QVERIFY(showActive(w));
+    const auto centreOf = [&w](QWidget* widget) {
+        return widget->mapTo(&w, widget->rect().center());
+    };
+    // A press of another mouse button on a command is the command's: it drags nothing.
+    for (QWidget* command : std::initializer_list<QWidget*>{w.Command3(), w.Command1(8)}) {
+        const QPoint before = w.pos();
+        const QPoint at = centreOf(command);
+        QTest::mousePress(w.windowHandle(), Qt::RightButton, {}, at);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at) + QPointF(40, 25),
+                         w.mapToGlobal(QPointF(at) + QPointF(40, 25)), Qt::NoButton,
+                         Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(&w, &move);
+        QTest::mouseRelease(w.windowHandle(), Qt::RightButton, {}, at);
+        QCOMPARE(w.pos(), before);
+    }
+    QSignalSpy busc(w.Command1(8), &QPushButton::clicked);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, centreOf(w.Command1(8)));
+    QCOMPARE(busc.count(), 1);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, centreOf(w.numeros(20)));
+    QCOMPARE(QApplication::focusWidget(), w.numeros(20));
+    // A match bar takes no press: it goes on to the window, which drags.
+    const QPoint start = w.pos();
+    const QPoint bar = centreOf(w.Shape1(20));
+    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, bar);
+    moveAndRelease(w, bar, QPointF(40, 25));
+    QCOMPARE(w.pos(), start + QPoint(40, 25));
+    QCOMPARE(QApplication::focusWidget(), w.numeros(20));
+}
+
+void TestMainWindow::renderForPeopleToLookAt() {
+    MainWindowFixture f;
+    Form1& w = f.w();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.grab().save(QCoreApplication::applicationDirPath() + "/main_window.png"));
+    QTest::mouseClick(w.Label5(), Qt::LeftButton);
+    moveMouseOver(w.Label5());
+    moveMouseOver(w.menuEntry(3));
+    QVERIFY(w.grab().save(QCoreApplication::applicationDirPath() + "/main_window_menu.png"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

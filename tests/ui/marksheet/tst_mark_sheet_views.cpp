@@ -1,0 +1,320 @@
+#include "ui/kit/FlatButton.h"
+#include "ui/kit/VbStyle.h"
+#include "ui/marksheet/Form3.h"
+#include "ui/marksheet/Form4.h"
+#include "ui/marksheet/MarkSheetPanel.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QTest>
+#include <QWindow>
+
+using namespace deved;
+
+namespace {
+
+using Ticket = std::array<QString, 30>;
+using Draw = std::array<QString, 7>;
+
+Ticket ticketOf(const QString& text) {
+    Ticket ticket;
+    ticket.fill(text);
+    return ticket;
+}
+
+// Ticket fields 1..30 reading '01'..'30'.
+Ticket countingTicket() {
+    Ticket ticket;
+    for (int i = 0; i < 30; ++i)
+        ticket[i] = QStringLiteral("%1").arg(i + 1, 2, 10, QChar(u'0'));
+    return ticket;
+}
+
+void setLine(Ticket& ticket, int column, const QStringList& texts) {
+    for (int k = 0; k < 6; ++k)
+        ticket[6 * column + k] = texts.at(k);
+}
+
+// The colour painted in the middle of the cell of `number`, found from the layout of the sheet
+// (cells 16 px apart across, 32 px down, 9 x 25 px, the first 16 px in and 8 px down the panel),
+// not from the code that paints it.
+QColor cellCentreColour(const QImage& panel, int number) {
+    const int x = 16 + 16 * ((number - 1) / 10) + 4;
+    const int y = 8 + 32 * ((number - 1) % 10) + 12;
+    return panel.pixelColor(x, y);
+}
+
+// Checks both what the panel holds and what it paints: exactly `marked` are filled.
+void verifyPanel(MarkSheetPanel* panel, const QSet<int>& marked, const QColor& ink21) {
+    const QImage image = panel->grab().toImage();
+    for (int n = 1; n <= 43; ++n) {
+        QCOMPARE(panel->isMarked(n), marked.contains(n));
+        const QColor expected =
+            !marked.contains(n) ? palette::greyC0 : (n == 21 ? ink21 : palette::systemDark);
+        QCOMPARE(cellCentreColour(image, n), expected);
+    }
+}
+
+// Texts come from the user and from profile files: a label lays out each character as typed,
+// so one holding tags like "<b>" is at least as wide as they are, never read as markup.
+bool showsTextAsTyped(const QLabel* label) {
+    return label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(label->text());
+}
+
+QSet<int> setOf(const QList<int>& numbers) {
+    return QSet<int>(numbers.begin(), numbers.end());
+}
+
+} // namespace
+
+class MarkSheetViewsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void ticketLineMarksAndCaption_data();
+    void ticketLineMarksAndCaption();
+    void everyNumberCanBeMarkedInEveryColumn();
+    void numbersBoxHoldsTheFieldsAndDoesNotGrow_data();
+    void numbersBoxHoldsTheFieldsAndDoesNotGrow();
+    void numbersToggleShowsHidesAndResetsOnClose();
+    void tabLeavesTheNumbersBox();
+    void drawViewMarksMainNumbersButNotBonus_data();
+    void drawViewMarksMainNumbersButNotBonus();
+    void viewsAreSnapshotsUntilReopened();
+    void onlyPressesOnThePlateDrag_data();
+    void onlyPressesOnThePlateDrag();
+    void rendersViewsForLooking();
+};
+
+void MarkSheetViewsTest::ticketLineMarksAndCaption_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("line");
+    QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("full line in A") << 0 << QStringList{"01", "05", "12", "23", "34", "41"}
+                                    << QList<int>{1, 5, 12, 23, 34, 41} << "01 05 12 23 34 41";
+    QTest::newRow("readings and non-numbers in C")
+        << 2 << QStringList{"5", "05 ", "00", "", "44", "99"} << QList<int>{5} << "5 05  00  44 99";
+    QTest::newRow("markup in B, shown as typed")
+        << 1 << QStringList{"<b>05</b>", "06", "<u>7</u>", "08", "09", "10"}
+        << QList<int>{6, 8, 9, 10} << "<b>05</b> 06 <u>7</u> 08 09 10";
+    QTest::newRow("repeated number in E") << 4 << QStringList{"43", "07", "7", "07", "x1", "-3"}
+                                          << QList<int>{7, 43} << "43 07 7 07 x1 -3";
+}
+
+void MarkSheetViewsTest::ticketLineMarksAndCaption() {
+    QFETCH(int, column);
+    QFETCH(QStringList, line);
+    QFETCH(QList<int>, marked);
+    QFETCH(QString, caption);
+
+    Form3 view;
+    Ticket ticket = ticketOf(QStringLiteral("00"));
+    setLine(ticket, column, line);
+    view.open(ticket);
+
+    for (int c = 0; c < 5; ++c) {
+        verifyPanel(view.Label7(c), c == column ? setOf(marked) : QSet<int>{}, palette::systemDark);
+        QCOMPARE(view.caption(c)->text(),
+                 c == column ? caption : QStringLiteral("00 00 00 00 00 00"));
+        QVERIFY(showsTextAsTyped(view.caption(c)));
+        QCOMPARE(view.Label8(c)->text(), QString(QChar(u'A' + c)));
+    }
+}
+
+// Eight openings put the numbers 1..43 in every line; cell 21 of line E is inked pure black.
+void MarkSheetViewsTest::everyNumberCanBeMarkedInEveryColumn() {
+    Form3 view;
+    for (int first = 1; first <= 43; first += 6) {
+        Ticket ticket;
+        QSet<int> marked;
+        for (int i = 0; i < 30; ++i) {
+            const int n = qMin(first + i % 6, 43);
+            ticket[i] = QString::number(n);
+            marked.insert(n);
+        }
+        view.open(ticket);
+        for (int c = 0; c < 5; ++c)
+            verifyPanel(view.Label7(c), marked, c == 4 ? palette::black : palette::systemDark);
+    }
+}
+
+void MarkSheetViewsTest::numbersBoxHoldsTheFieldsAndDoesNotGrow_data() {
+    QTest::addColumn<Ticket>("ticket");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("all fields empty") << ticketOf(QString()) << QString(31, u' ');
+    QString counted;
+    for (int n = 1; n <= 30; ++n)
+        counted += QStringLiteral("%1 ").arg(n, 2, 10, QChar(u'0'));
+    QTest::newRow("01 to 30") << countingTicket() << counted + u' ';
+}
+
+void MarkSheetViewsTest::numbersBoxHoldsTheFieldsAndDoesNotGrow() {
+    QFETCH(Ticket, ticket);
+    QFETCH(QString, text);
+
+    Form3 view;
+    view.open(ticket);
+    QCOMPARE(view.Text2()->toPlainText(), text);
+
+    // Typing in the box, with the caret left anywhere, is forgotten at the next opening.
+    view.Text2()->moveCursor(QTextCursor::End);
+    view.Text2()->insertPlainText(QStringLiteral("12 "));
+    view.open(ticket);
+    QCOMPARE(view.Text2()->toPlainText(), text);
+}
+
+void MarkSheetViewsTest::numbersToggleShowsHidesAndResetsOnClose() {
+    Form3 view;
+    view.open(countingTicket());
+    FlatButton* toggle = view.Command1();
+    const auto verifyState = [&](bool shown) {
+        QCOMPARE(view.rowLabelsVisible(), shown);
+        for (int c = 0; c < 5; ++c)
+            QCOMPARE(view.Label7(c)->rowLabelsVisible(), shown);
+        QCOMPARE(toggle->text(), shown ? "NO ver los Numeros" : "VER los Numeros");
+        QCOMPARE(toggle->backgroundColor(), shown ? palette::greyE0 : palette::white);
+    };
+
+    verifyState(false);
+    toggle->click();
+    verifyState(true);
+    toggle->click();
+    verifyState(false);
+
+    toggle->click();
+    view.Command10()->click();
+    QVERIFY(view.isHidden());
+    verifyState(false);
+    QVERIFY(view.isMarked(0, 1)); // closing keeps the sheet
+
+    view.open(countingTicket());
+    QVERIFY(view.isVisible());
+    verifyState(false);
+}
+
+void MarkSheetViewsTest::tabLeavesTheNumbersBox() {
+    Form3 view;
+    view.open(countingTicket());
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    const QString numbers = view.Text2()->toPlainText();
+    view.Text2()->setFocus();
+    QTest::keyClick(view.Text2(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != view.Text2());
+    QCOMPARE(view.Text2()->toPlainText(), numbers);
+}
+
+void MarkSheetViewsTest::drawViewMarksMainNumbersButNotBonus_data() {
+    QTest::addColumn<Draw>("draw");
+    QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("six numbers and bonus")
+        << Draw{"01", "05", "12", "23", "34", "41", "07"} << QList<int>{1, 5, 12, 23, 34, 41}
+        << "01 05 12 23 34 41";
+    QTest::newRow("initial fields")
+        << Draw{"00", "00", "00", "00", "00", "00", "00"} << QList<int>{} << "00 00 00 00 00 00";
+    QTest::newRow("markup, shown as typed")
+        << Draw{"<b>01</b>", "05", "12", "23", "34", "41", "<u>7</u>"}
+        << QList<int>{5, 12, 23, 34, 41} << "<b>01</b> 05 12 23 34 41";
+}
+
+void MarkSheetViewsTest::drawViewMarksMainNumbersButNotBonus() {
+    QFETCH(Draw, draw);
+    QFETCH(QList<int>, marked);
+    QFETCH(QString, caption);
+
+    Form4 view;
+    QVERIFY(view.rowLabelsVisible());
+    view.open(draw);
+    QVERIFY(view.isVisible());
+    for (int n = 1; n <= 43; ++n)
+        QCOMPARE(view.isMarked(n), marked.contains(n));
+    QCOMPARE(view.caption()->text(), caption);
+    QCOMPARE(view.Label2()->text(), draw[6]);
+    QVERIFY(showsTextAsTyped(view.caption()));
+    QVERIFY(showsTextAsTyped(view.Label2()));
+
+    view.Command10()->click();
+    QVERIFY(view.isHidden());
+    QVERIFY(view.rowLabelsVisible());
+}
+
+// A view shows what it was opened with; the next opening replaces all of it, old marks included.
+void MarkSheetViewsTest::viewsAreSnapshotsUntilReopened() {
+    Form3 ticketView;
+    Ticket ticket = ticketOf(QStringLiteral("09"));
+    ticketView.open(ticket);
+    ticket = ticketOf(QStringLiteral("10"));
+    QVERIFY(ticketView.isMarked(2, 9));
+    ticketView.open(ticket);
+    QVERIFY(!ticketView.isMarked(2, 9));
+    QVERIFY(ticketView.isMarked(2, 10));
+    QCOMPARE(ticketView.caption(2)->text(), "10 10 10 10 10 10");
+
+    Form4 drawView;
+    drawView.open(Draw{"01", "02", "03", "04", "05", "06", "07"});
+    drawView.open(Draw{"11", "", "", "", "", "", ""});
+    QCOMPARE(drawView.isMarked(1), false);
+    QCOMPARE(drawView.isMarked(11), true);
+    QCOMPARE(drawView.caption()->text(), "11     ");
+    QCOMPARE(drawView.Label2()->text(), QString());
+}
+
+void MarkSheetViewsTest::onlyPressesOnThePlateDrag_data() {
+    QTest::addColumn<QPoint>("press"); // in the ticket view, pixels
+    QTest::addColumn<bool>("drags");
+
+    QTest::newRow("plate between columns") << QPoint(124, 200) << true;
+    QTest::newRow("frame above the panel") << QPoint(17, 40) << true;
+    QTest::newRow("marked cell") << QPoint(36, 100) << false;
+    QTest::newRow("panel") << QPoint(100, 300) << false;
+    QTest::newRow("caption") << QPoint(60, 64) << false;
+    QTest::newRow("column letter") << QPoint(68, 36) << false;
+    QTest::newRow("numbers box") << QPoint(630, 100) << false;
+    QTest::newRow("toggle") << QPoint(630, 248) << false;
+}
+
+void MarkSheetViewsTest::onlyPressesOnThePlateDrag() {
+    QFETCH(QPoint, press);
+    QFETCH(bool, drags);
+
+    Form3 view;
+    view.open(ticketOf(QStringLiteral("01")));
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QWindow* window = view.windowHandle();
+    const QPoint start = view.pos();
+
+    QTest::mousePress(window, Qt::RightButton, {}, press);
+    QTest::mouseMove(window, press + QPoint(30, 20));
+    QTest::mouseRelease(window, Qt::RightButton, {}, press + QPoint(30, 20));
+    QCOMPARE(view.pos() != start, drags);
+}
+
+// Not a check of the artwork but a picture of it for people to look at, in the build folder.
+void MarkSheetViewsTest::rendersViewsForLooking() {
+    const QString folder = QCoreApplication::applicationDirPath();
+    Ticket ticket;
+    const QStringList lines = {"02 09 17 21 33 40", "05 11 18 26 38 43", "01 07 14 22 29 41",
+                               "03 10 16 25 31 37", "06 13 21 28 35 42"};
+    for (int line = 0; line < 5; ++line)
+        setLine(ticket, line, lines[line].split(u' '));
+
+    Form3 ticketView;
+    ticketView.open(ticket);
+    QVERIFY(ticketView.grab().save(folder + "/mark_sheet_ticket.png"));
+    ticketView.Command1()->click();
+    QVERIFY(ticketView.grab().save(folder + "/mark_sheet_ticket_numbers.png"));
+
+    Form4 drawView;
+    drawView.open(Draw{"04", "11", "19", "27", "32", "40", "08"});
+    QVERIFY(drawView.grab().save(folder + "/mark_sheet_draw.png"));
+}
+
+QTEST_MAIN(MarkSheetViewsTest)
+#include "tst_mark_sheet_views.moc"
