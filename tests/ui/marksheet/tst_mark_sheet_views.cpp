@@ -86,7 +86,6 @@ private slots:
     void viewsAreSnapshotsUntilReopened();
     void onlyPressesOnThePlateDrag_data();
     void onlyPressesOnThePlateDrag();
-    void rendersViewsForLooking();
 };
 
 void MarkSheetViewsTest::ticketLineMarksAndCaption_data() {
@@ -294,26 +293,6 @@ void MarkSheetViewsTest::onlyPressesOnThePlateDrag() {
     QTest::mouseMove(window, press + QPoint(30, 20));
     QTest::mouseRelease(window, Qt::RightButton, {}, press + QPoint(30, 20));
     QCOMPARE(view.pos() != start, drags);
-}
-
-// Not a check of the artwork but a picture of it for people to look at, in the build folder.
-void MarkSheetViewsTest::rendersViewsForLooking() {
-    const QString folder = QCoreApplication::applicationDirPath();
-    Ticket ticket;
-    const QStringList lines = {"02 09 17 21 33 40", "05 11 18 26 38 43", "01 07 14 22 29 41",
-                               "03 10 16 25 31 37", "06 13 21 28 35 42"};
-    for (int line = 0; line < 5; ++line)
-        setLine(ticket, line, lines[line].split(u' '));
-
-    Form3 ticketView;
-    ticketView.open(ticket);
-    QVERIFY(ticketView.grab().save(folder + "/mark_sheet_ticket.png"));
-    ticketView.Command1()->click();
-    QVERIFY(ticketView.grab().save(folder + "/mark_sheet_ticket_numbers.png"));
-
-    Form4 drawView;
-    drawView.open(Draw{"04", "11", "19", "27", "32", "40", "08"});
-    QVERIFY(drawView.grab().save(folder + "/mark_sheet_draw.png"));
 }
 
 QTEST_MAIN(MarkSheetViewsTest)
