@@ -60,7 +60,6 @@ private slots:
     void endingTheProgram();
     void draggingTheBackgroundMovesTheWindow();
     void clicksOnTheTicketReachItsControls();
-    void renderForPeopleToLookAt();
 
 private:
     static void pickProfile(QComboBox* combo, const QString& name) {
@@ -806,18 +805,6 @@ void TestMainWindow::clicksOnTheTicketReachItsControls() {
     moveAndRelease(w, bar, QPointF(40, 25));
     QCOMPARE(w.pos(), start + QPoint(40, 25));
     QCOMPARE(QApplication::focusWidget(), w.numeros(20));
-}
-
-void TestMainWindow::renderForPeopleToLookAt() {
-    MainWindowFixture f;
-    Form1& w = f.w();
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QVERIFY(w.grab().save(QCoreApplication::applicationDirPath() + "/main_window.png"));
-    QTest::mouseClick(w.Label5(), Qt::LeftButton);
-    moveMouseOver(w.Label5());
-    moveMouseOver(w.menuEntry(3));
-    QVERIFY(w.grab().save(QCoreApplication::applicationDirPath() + "/main_window_menu.png"));
 }
 
 QTEST_MAIN(TestMainWindow)

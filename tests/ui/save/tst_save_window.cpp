@@ -221,7 +221,6 @@ private slots:
     void celebrationOverAnOpenQuestion();
     void dragByBackgroundOnly_data();
     void dragByBackgroundOnly();
-    void renderToPng();
 };
 
 void TestSaveWindow::focusAdvance_data() {
@@ -659,15 +658,6 @@ void TestSaveWindow::dragByBackgroundOnly() {
     QTest::mouseMove(f.save, press + QPoint(30, 20));
     QTest::mouseRelease(f.save, Qt::LeftButton, {}, press + QPoint(30, 20));
     QCOMPARE(f.save->pos(), moves ? start + QPoint(30, 20) : start);
-}
-
-void TestSaveWindow::renderToPng() {
-    SaveFixture f;
-    f.save->Command1(0)->click(); // some bars green, to show both states
-    QVERIFY(f.showActive());
-    const QString path = QCoreApplication::applicationDirPath() + "/save_window.png";
-    QVERIFY(f.save->grab().save(path));
-    qInfo("save window rendered to %s", qPrintable(path));
 }
 
 QTEST_MAIN(TestSaveWindow)
