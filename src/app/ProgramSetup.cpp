@@ -1,5 +1,6 @@
 #include "app/ProgramSetup.h"
 
+#include "app/ProgramName.h"
 #include "ui/art/MainWindowArt.h"
 #include "ui/kit/VbStyle.h"
 
@@ -10,7 +11,7 @@
 namespace deved {
 
 void setUpProgram(QTranslator& spanish) {
-    QApplication::setApplicationName(QStringLiteral("deved6"));
+    QApplication::setApplicationName(QString::fromLatin1(kProgramName));
     // Every window sets the design's fonts on its controls, but a text box lays out its first
     // (empty) text in the program's font before it gets its own: with the desktop's font that
     // would load a font, and its fallbacks, that nothing shows. The design's base font is also

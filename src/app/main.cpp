@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
 #include "ui/main/Form1.h"
@@ -5,7 +6,10 @@
 #include <QApplication>
 #include <QTranslator>
 
-int main(int argc, char* argv[]) {
+namespace {
+
+// The program's window, started as it always was.
+int runWindow(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QTranslator spanish;
     deved::setUpProgram(spanish);
@@ -13,4 +17,14 @@ int main(int argc, char* argv[]) {
     deved::Form1 mainWindow{deved::ProfileStore(deved::ProfileStore::defaultFolder())};
     mainWindow.show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Decided before any application object exists: the command line must not create the
+    // QApplication that would ask for a display.
+    if (!deved::CommandLine::isForWindow(argc, argv))
+        return deved::CommandLine::run(argc, argv);
+    return runWindow(argc, argv);
 }

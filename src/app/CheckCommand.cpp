@@ -1,0 +1,93 @@
+#include "app/CheckCommand.h"
+
+#include "app/CheckReport.h"
+#include "app/ExitStatus.h"
+#include "check/EntryCheck.h"
+#include "model/StringFields.h"
+#include "store/ProfileLayout.h"
+#include "store/ProfileStore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTextStream>
+
+namespace deved {
+
+static_assert(profile::kSlots == kSummarySlots);
+
+int CheckCommand::run(const CheckRequest& request, QTextStream& out, QTextStream& err) {
+    const auto refuse = [&err](const QString& message) { return refuseInput(err, message); };
+
+    if (const QString reason = ProfileStore::refusalReason(request.profile); !reason.isEmpty())
+        return refuse(reason);
+    const ProfileStore store(request.folder.isEmpty() ? ProfileStore::defaultFolder()
+                                                      : request.folder);
+    const QString path = store.pathFor(request.profile);
+
+    // The store reads a missing or unreadable file as empty values, as the window must; asked
+    // for one profile by name, the command line says so instead.
+    const QFileInfo info(path);
+    if (!info.exists())
+        return refuse(
+            tr("no existe el perfil «%1»: falta el archivo «%2»").arg(request.profile, path));
+    if (!info.isFile())
+        return refuse(tr("no se puede leer el perfil «%1»: «%2» no es un archivo")
+                          .arg(request.profile, path));
+    if (QFile file(path); !file.open(QIODevice::ReadOnly))
+        return refuse(tr("no se puede leer el perfil «%1»: no se pudo abrir «%2»")
+                          .arg(request.profile, path));
+
+    QList<ProfileEntry> entries{{profile::drawSection(), profile::drawKey(), {}}};
+    for (int slot = 0; slot < profile::kSlots; ++slot)
+        for (int line = 1; line <= kLines; ++line)
+            entries.append({profile::slotSection(slot), profile::lineKey(line), {}});
+    store.LeeVarios(request.profile, entries);
+
+    QString drawText = entries.first().value;
+    if (request.draw) {
+        // Typed in a shell: blanks of any kind and number between the numbers are one space.
+        drawText = request.draw->simplified();
+        if (drawText.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() > kDrawFields)
+            return refuse(tr("--draw «%1»: el sorteo tiene más de siete números").arg(drawText));
+    }
+    const std::array<QString, kDrawFields> draw = drawStringFields(drawText);
+    const QString drawProblems = EntryCheck::messages(EntryCheck::draw(draw))
+                                     .replace(QLatin1Char('\n'), QStringLiteral("; "));
+    if (EntryCheck::drawState(draw) == DrawState::NotYet)
+        return refuse(
+            request.draw
+                ? tr("--draw «%1»: faltan los seis números y el complementario").arg(drawText)
+                : tr("el perfil «%1» no tiene sorteo guardado; indíquelo con --draw")
+                      .arg(request.profile));
+    if (!drawProblems.isEmpty())
+        return refuse(
+            request.draw
+                ? tr("--draw «%1»: %2").arg(drawText, drawProblems)
+                : tr("sorteo guardado en el perfil «%1»: %2").arg(request.profile, drawProblems));
+
+    // A slot not asked for is checked as an empty ticket, which wins nothing, so that the
+    // summary's total covers only the slots asked for.
+    QList<int> askedSlots;
+    std::array<QString, kSummaryLines> lineStrings;
+    for (int slot = 1; slot <= kSummarySlots; ++slot) {
+        if (!request.allSlots && slot != request.slot)
+            continue;
+        askedSlots << slot;
+        for (int line = 1; line <= kLines; ++line) {
+            const int k = kLines * (slot - 1) + line - 1;
+            lineStrings[std::size_t(k)] = entries[k + 1].value;
+        }
+    }
+
+    const CheckOutcome outcome{request.profile,    path,       draw,
+                               bool(request.draw), askedSlots, PrizeSummary(lineStrings, draw)};
+    if (request.json)
+        out << CheckReport::json(outcome);
+    else
+        out << CheckReport::text(outcome);
+    out.flush();
+    return kExitChecked;
+}
+
+} // namespace deved

@@ -1,0 +1,236 @@
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The saved draw is 01 05 12 23 34 41 + 07.
+const QByteArray kProfile = "[happio]\r\n=01 05 12 23 34 41 07\r\n"
+                            "[teki1]\r\nA=01 05 12 23 34 41\r\nB=01 05 12 23 34 07\r\n"
+                            "C=02 03 04 06 08 09\r\nD=01 44 12 12\r\nE=\r\n"
+                            "[teki2]\r\nA=01 05 12 40 42 43\r\nB=08 14 21 28 35 42\r\n"
+                            "[teki5]\r\nE=7 5 1 12 23 30\r\n";
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void textOfSlotOne();
+    void jsonOfAllSlots();
+    void drawGivenOverridesTheProfile();
+    void badInput_data();
+    void badInput();
+    void helpAndVersion();
+    void neverWritesTheProfileFolder();
+
+private:
+    // The program run with no display: no DISPLAY or WAYLAND_DISPLAY, and a platform plugin
+    // that does not exist, which would end any program that opens a GUI.
+    Run run(QStringList arguments, bool inFixture = true);
+
+    QTemporaryDir folder_;
+};
+
+Run TestCommandLine::run(QStringList arguments, bool inFixture) {
+    if (inFixture) // first, so that an option left without its value is the last argument
+        arguments = QStringList{"--profile-dir", folder_.path()} + arguments;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.insert("QT_QPA_PLATFORM", "no-such-platform");
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(DEVED_PROGRAM, arguments);
+    if (!process.waitForFinished(30000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+void TestCommandLine::initTestCase() {
+    QVERIFY(folder_.isValid());
+    writeFile(folder_.filePath("ZE6.ini"), kProfile);
+    writeFile(folder_.filePath("SinSorteo.ini"), "[teki1]\r\nA=01 05 12 23 34 41\r\n");
+    writeFile(folder_.filePath("MalSorteo.ini"), "[happio]\r\n=01 05 12 12 34 41 07\r\n");
+    QVERIFY(QDir(folder_.path()).mkdir("Carpeta.ini"));
+}
+
+void TestCommandLine::textOfSlotOne() {
+    const Run result = run({"--check"});
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.out,
+             QString("Perfil ZE6: %1/ZE6.ini\n"
+                     "Sorteo: 01 05 12 23 34 41, complementario 07 (guardado en el perfil)\n"
+                     "\n"
+                     "TEKI  Línea  Números            Aciertos  Complementario  Premio\n"
+                     "1     A      01 05 12 23 34 41  6         no              1º\n"
+                     "1     B      01 05 12 23 34 07  5         sí              2º\n"
+                     "1     C      02 03 04 06 08 09  0         no              -\n"
+                     "1     D      01 44 12 12 -- --  2         no              -\n"
+                     "             problema: 44 no es un número de 1 a 43\n"
+                     "             problema: el 12 está dos veces en la línea D\n"
+                     "1     E      -- -- -- -- -- --  0         no              -\n"
+                     "\n"
+                     "Total: 1 línea con 1º premio y 1 línea con 2º premio\n")
+                 .arg(folder_.path()));
+}
+
+void TestCommandLine::jsonOfAllSlots() {
+    const Run result = run({"--check", "--all", "--json"});
+    QCOMPARE(result.exitCode, 0);
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(result.out.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+
+    QCOMPARE(json["profile"].toString(), "ZE6");
+    QCOMPARE(json["file"].toString(), folder_.filePath("ZE6.ini"));
+    QCOMPARE(json["draw"]["numbers"].toArray(), (QJsonArray{1, 5, 12, 23, 34, 41}));
+    QCOMPARE(json["draw"]["bonus"].toInt(), 7);
+    QCOMPARE(json["draw"]["source"].toString(), "profile");
+    QCOMPARE(json["slots"].toArray(), (QJsonArray{1, 2, 3, 4, 5}));
+    QCOMPARE(json["linesPerTier"].toArray(), (QJsonArray{1, 1, 0, 1, 1}));
+    QCOMPARE(json["winningLines"].toInt(), 4);
+    QCOMPARE(json["total"].toString(), "1 línea con 1º premio, 1 línea con 2º premio, 1 línea "
+                                       "con 4º premio y 1 línea con 5º premio");
+
+    const QJsonArray lines = json["lines"].toArray();
+    QCOMPARE(lines.size(), 25);
+    const QJsonObject bonusLine = lines[1].toObject(); // slot 1, line B
+    QCOMPARE(bonusLine["slot"].toInt(), 1);
+    QCOMPARE(bonusLine["line"].toString(), "B");
+    QCOMPARE(bonusLine["hits"].toInt(), 5);
+    QCOMPARE(bonusLine["bonus"].toBool(), true);
+    QCOMPARE(bonusLine["tier"].toInt(), 2);
+    QCOMPARE(bonusLine["label"].toString(), "Línea B: 5 aciertos y el complementario, 2º premio");
+    const QJsonObject mistyped = lines[3].toObject(); // slot 1, line D
+    QCOMPARE(mistyped["fields"].toArray(), (QJsonArray{"01", "44", "12", "12", "", ""}));
+    QCOMPARE(mistyped["numbers"].toArray(),
+             (QJsonArray{1, QJsonValue(), 12, 12, QJsonValue(), QJsonValue()}));
+    QVERIFY(mistyped["tier"].isNull());
+    QCOMPARE(mistyped["problems"].toArray().size(), 2);
+    const QJsonObject lastLine = lines[24].toObject(); // slot 5, line E: '7 5 1 12 23 30'
+    QCOMPARE(lastLine["slot"].toInt(), 5);
+    QCOMPARE(lastLine["hits"].toInt(), 4);
+    QCOMPARE(lastLine["bonus"].toBool(), true);
+    QCOMPARE(lastLine["tier"].toInt(), 4);
+}
+
+void TestCommandLine::drawGivenOverridesTheProfile() {
+    // Slot 2 line B wins nothing against the saved draw and a 2nd tier against this one.
+    const Run result = run({"--check", "--slot", "2", "--draw", " 08 14  21 28 35 40 42 "});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains("Sorteo: 08 14 21 28 35 40, complementario 42 (de --draw)\n"),
+             qPrintable(result.out));
+    QVERIFY(result.out.contains("2     B      08 14 21 28 35 42  5         sí              2º\n"));
+    QVERIFY(result.out.endsWith("Total: 1 línea con 2º premio\n"));
+}
+
+void TestCommandLine::badInput_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message"); // %1: the fixture folder
+
+    QTest::newRow("unknown option")
+        << QStringList{"--check", "--frob"} << "opción desconocida «--frob»; vea «deved6 --help»";
+    QTest::newRow("option without its value")
+        << QStringList{"--check", "--slot"} << "Falta valor tras «--slot».";
+    QTest::newRow("argument of more")
+        << QStringList{"--check", "ZE6"} << "argumento de más «ZE6»; vea «deved6 --help»";
+    QTest::newRow("check option without --check")
+        << QStringList{"--all"}
+        << "las opciones --profile, --slot, --all, --draw, --profile-dir y --json solo valen "
+           "con --check";
+    QTest::newRow("slot out of range") << QStringList{"--check", "--slot", "6"}
+                                       << "--slot «6»: el boleto guardado es un número de 1 a 5";
+    QTest::newRow("slot and all") << QStringList{"--check", "--slot", "2", "--all"}
+                                  << "--slot y --all no van juntas: elija una";
+    QTest::newRow("refused profile name")
+        << QStringList{"--check", "--profile", "../ZE6"}
+        << "El nombre del perfil no puede contener el carácter «/».";
+    QTest::newRow("empty profile name")
+        << QStringList{"--check", "--profile", ""} << "El nombre del perfil está vacío.";
+    QTest::newRow("missing profile")
+        << QStringList{"--check", "--profile", "Nadie"}
+        << "no existe el perfil «Nadie»: falta el archivo «%1/Nadie.ini»";
+    QTest::newRow("unreadable profile")
+        << QStringList{"--check", "--profile", "Carpeta"}
+        << "no se puede leer el perfil «Carpeta»: «%1/Carpeta.ini» no es un archivo";
+    QTest::newRow("no saved draw")
+        << QStringList{"--check", "--profile", "SinSorteo"}
+        << "el perfil «SinSorteo» no tiene sorteo guardado; indíquelo con --draw";
+    QTest::newRow("wrong saved draw")
+        << QStringList{"--check", "--profile", "MalSorteo"}
+        << "sorteo guardado en el perfil «MalSorteo»: el 12 está dos veces en el sorteo";
+    QTest::newRow("bonus among the main numbers")
+        << QStringList{"--check", "--draw", "01 05 12 23 34 41 41"}
+        << "--draw «01 05 12 23 34 41 41»: el complementario no puede ser uno de los seis "
+           "números";
+    QTest::newRow("number out of range")
+        << QStringList{"--check", "--draw", "01 05 12 23 34 44 07"}
+        << "--draw «01 05 12 23 34 44 07»: 44 no es un número de 1 a 43";
+    QTest::newRow("draw without bonus")
+        << QStringList{"--check", "--draw", "01 05 12 23 34 41"}
+        << "--draw «01 05 12 23 34 41»: sorteo incompleto: falta el complementario";
+    QTest::newRow("draw with eight numbers")
+        << QStringList{"--check", "--draw", "01 05 12 23 34 41 07 09"}
+        << "--draw «01 05 12 23 34 41 07 09»: el sorteo tiene más de siete números";
+    QTest::newRow("empty draw") << QStringList{"--check", "--draw", ""}
+                                << "--draw «»: faltan los seis números y el complementario";
+}
+
+void TestCommandLine::badInput() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Run result = run(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QString());
+    QCOMPARE(result.err, "deved6: " + QString(message).replace("%1", folder_.path()) + "\n");
+}
+
+void TestCommandLine::helpAndVersion() {
+    const Run help = run({"--help"}, false);
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY2(help.out.startsWith("Uso: "), qPrintable(help.out));
+    for (const char* option :
+         {"--check", "--profile <NOMBRE>", "--slot <N>", "--all", "--draw <SORTEO>",
+          "--profile-dir <CARPETA>", "--json", "-h, --help", "-v, --version"})
+        QVERIFY2(help.out.contains(option), option);
+
+    const Run version = run({"--version"}, false);
+    QCOMPARE(version.exitCode, 0);
+    QCOMPARE(version.out, "deved6 " DEVED_VERSION "\n");
+}
+
+void TestCommandLine::neverWritesTheProfileFolder() {
+    const QDir folder(folder_.path());
+    const QStringList before = folder.entryList(QDir::AllEntries | QDir::Hidden);
+    QCOMPARE(run({"--check", "--all", "--json"}).exitCode, 0);
+    QCOMPARE(run({"--check", "--profile", "Nueva"}).exitCode, 2);
+    QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden), before);
+    QFile profile(folder.filePath("ZE6.ini"));
+    QVERIFY(profile.open(QIODevice::ReadOnly));
+    QCOMPARE(profile.readAll(), kProfile);
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
