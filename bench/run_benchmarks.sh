@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release (build/rel) and prints every figure: start-up time and peak
-# memory against the smallest Qt Widgets program, idle and celebration processor load, and the
-# profile store on big files. All run on Qt's offscreen platform; about two minutes in all.
+# memory against the smallest Qt Widgets program, idle and celebration processor load, the
+# profile store on big files, and the command line's check against the smallest Qt Core
+# program. All run on Qt's offscreen platform; about two minutes in all.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 
 "$ROOT_DIR/tools/install-deps.sh" "${BUILD_PACKAGES[@]}"
 
 BUILD_DIR="$ROOT_DIR/build/rel"
-benchmarks=(bench_startup bench_memory bench_idle bench_celebration bench_store)
+benchmarks=(bench_startup bench_memory bench_idle bench_celebration bench_store bench_check)
 cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DDEVED_BUILD_TESTS=OFF \
     -DDEVED_BUILD_BENCH=ON >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS" --target "${benchmarks[@]}"

@@ -1,0 +1,19 @@
+// The reference of the command line's benchmark (bench_check): the smallest Qt program that
+// reads one file, a QCoreApplication that reads the file named by its argument and prints its
+// size. Built twice: minimal_core links Qt Core only; minimal_core_linked also links Qt Gui and
+// Qt Widgets without using them, which is what loading them costs any program whose executable
+// also has a window, as the program's has.
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QFile file(QCoreApplication::arguments().value(1));
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    std::printf("%lld bytes\n", static_cast<long long>(file.readAll().size()));
+    return 0;
+}
