@@ -7,16 +7,19 @@
 #      with both compilers without warnings;
 #   3. builds the fuzzers with clang (build/fuzz), replays the inputs that once broke them
 #      (tests/regression/) and runs each for a minute;
-#   4. installs the program and starts it in a real window under a virtual X server
-#      (tools/smoke.sh).
+#   4. builds the Debian package from the first build, installs it with apt-get, checks its
+#      desktop entry, AppStream metadata and manual page, starts the installed program in a
+#      real window under a virtual X server, and purges the package again (tools/smoke.sh).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # Beyond the build packages: clang with its runtime (libFuzzer), the virtual X server, the
-# tools that find, photograph and click the window, and the desktop entry checker.
+# tools that find, photograph and click the window, and the checkers of the desktop entry, the
+# AppStream metadata and the manual page.
 CHECK_PACKAGES=(
     clang libclang-rt-14-dev
-    xvfb xauth x11-utils xdotool imagemagick desktop-file-utils
+    xvfb xauth x11-utils xdotool imagemagick
+    desktop-file-utils appstream man-db groff-base
 )
 "$ROOT_DIR/tools/install-deps.sh" "${BUILD_PACKAGES[@]}" "${CHECK_PACKAGES[@]}"
 
@@ -27,7 +30,9 @@ step() {
 
 step "Tests"
 BUILD_DIR="$ROOT_DIR/build/test"
-cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEVED_WERROR=ON
+# Release, as the package is built: the smoke test packages this build, so that the tested
+# program is the one users install (RelWithDebInfo differs only by debug information).
+cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DDEVED_WERROR=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
 
@@ -76,7 +81,7 @@ for name in "${fuzzers[@]}"; do
     grep -E '^Done [0-9]+ runs' "$log" | sed "s/^/fuzz_$name: /"
 done
 
-step "The installed program in a real window"
+step "The Debian package: installed, started in a real window, removed"
 "$ROOT_DIR/tools/smoke.sh" "$BUILD_DIR"
 
 step "All checks passed"
