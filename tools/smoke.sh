@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program as a user gets it: builds the Debian package from the given build folder (default
-# build/test), installs it with apt-get, checks what it installed (desktop entry, icon,
-# AppStream metadata, manual page), starts /usr/bin/deved6 under a virtual X server, waits for
+# build/test), installs it with apt-get, checks what it installed (the program's --version,
+# desktop entry, icon, AppStream metadata, manual page), starts /usr/bin/deved6 under a virtual X server, waits for
 # its main window "DEVED 6", saves a screenshot and ends the program with a click on the
 # window's "X" button; then purges the package and checks that nothing of it is left.
 # Fails when a file is missing or invalid, the window does not appear, the screenshot is one
@@ -128,6 +128,11 @@ metainfo="/usr/share/metainfo/$app_id.metainfo.xml"
 for file in "$program" "$entry" "$metainfo" /usr/share/icons/hicolor/48x48/apps/deved6.png; do
     [ -e "$file" ] || fail "the package did not install $file"
 done
+# The installed program speaks without a display, and its version is the package's.
+program_version="$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)" ||
+    fail "$program --version failed"
+[ "$program_version" = "deved6 $version" ] ||
+    fail "$program --version says \"$program_version\", the package is version $version"
 desktop-file-validate "$entry"
 # The desktop entry and its action start the installed program and show the installed icon.
 while read -r command; do
