@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The program as a user gets it: builds the Debian package from the given build folder (default
 # build/test), installs it with apt-get, checks what it installed (the program's --version,
-# desktop entry, icon, AppStream metadata, manual page), starts /usr/bin/deved6 under a virtual X server, waits for
-# its main window "DEVED 6", saves a screenshot and ends the program with a click on the
-# window's "X" button; then purges the package and checks that nothing of it is left.
+# desktop entry, icon, AppStream metadata, manual page), starts /usr/bin/deved6 under a virtual
+# X server, waits for its main window "DEVED 6", saves a screenshot and ends the program with a
+# click on the window's "X" button; then purges the package and checks that nothing of it is
+# left.
 # Fails when a file is missing or invalid, the window does not appear, the screenshot is one
 # flat colour, the program does not end by itself with status 0, or the removal leaves a file.
 # Needs root (or sudo): it installs into /usr.
