@@ -106,6 +106,13 @@ while read -r path; do
     [ -e "$path" ] && echo "$path"
 done <"$OUT_DIR/paths" >"$OUT_DIR/paths-before"
 
+# Two test runs on one machine would install and purge the one system-wide package under each
+# other's feet: the second waits for the first.
+# (Opened for reading: another user's lock file in /tmp cannot be opened for writing.)
+lock=/tmp/deved6-smoke.lock
+[ -e "$lock" ] || : >"$lock"
+exec 9<"$lock"
+flock -w 600 9 || fail "another smoke test has held $lock for 10 minutes"
 if dpkg-query -W -f='${Status}' deved6 2>/dev/null | grep -q 'install ok installed'; then
     echo "smoke: a package deved6 is installed already; it is replaced by this build and removed" \
         "at the end"
