@@ -55,12 +55,12 @@ QString checkTicket(deved::Form1& window, const std::array<const char*, 5>& line
         for (int i = 0; i < 6; ++i)
             window.numeros(6 * (line - 1) + i + 1)->setText(numbers[i]);
     }
-    window.Command3()->click();
+    window.run().start();
     QElapsedTimer run;
     run.start();
     do
         serveEvents(50);
-    while (!window.Timer6()->isActive() && run.elapsed() < 10000);
+    while (!window.run().isHighlighting() && run.elapsed() < 10000);
     QString counts;
     for (int line = 1; line <= 5; ++line)
         counts += window.Label3(line)->text();
@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
     deved::Form1 window{deved::ProfileStore(profiles.path())};
     window.show();
     serveEvents(500);
-    if (!window.Timer6()->isActive()) {
+    if (!window.run().isHighlighting()) {
         std::fprintf(stderr, "the highlight timer does not run after start-up\n");
         return 1;
     }
@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
                              "20 21 22 23 24 25", "30 31 32 33 34 35"});
     const double blinking345 = idleLoad();
     if (counts34 != QStringLiteral("34000") || counts345 != QStringLiteral("34500") ||
-        !window.Timer6()->isActive()) {
+        !window.run().isHighlighting()) {
         std::fprintf(stderr, "the checking runs left counts %s and %s\n", qPrintable(counts34),
                      qPrintable(counts345));
         return 1;

@@ -14,10 +14,12 @@
 #include "store/ProfileStore.h"
 #include "ui/celebration/Omedetou.h"
 #include "ui/main/Form1.h"
+#include "ui/main/OptionsMenu.h"
 #include "ui/save/Form2.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -32,7 +34,7 @@ namespace {
 
 // A click on an entry of the options menu, as the user makes it: Form1 acts on the release.
 void clickMenuEntry(deved::Form1& window, int index) {
-    QLabel* entry = window.menuEntry(index);
+    QLabel* entry = window.optionsMenu()->entry(index);
     const QPointF inside(entry->width() / 2.0, entry->height() / 2.0);
     const QPointF global = entry->mapToGlobal(inside);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -62,9 +64,19 @@ bool openWindow(deved::Form1& window, std::string_view name) {
         return window.form2()->isVisible();
     }
     if (name == "celebration") {
-        window.Label3(1)->setText(QStringLiteral("6"));
+        // Line A holds the draw: a whole run, then the highlight tick that celebrates.
+        deved::VerificationRun& run = window.run();
+        for (int k = 1; k <= 6; ++k) {
+            window.happio(k)->setText(QString::number(10 + k));
+            window.numeros(k)->setText(QString::number(10 + k));
+        }
+        run.start();
+        while (run.isScanning())
+            run.scanTick();
+        while (run.isCounting())
+            run.countTick();
         for (int tick = 0; tick < 3 && !window.omedetou(); ++tick)
-            window.Timer6_Timer();
+            run.highlightTick();
         return window.omedetou();
     }
     return false;

@@ -2,21 +2,28 @@
 
 namespace deved {
 
-HighlightStep highlightStep(int phase, const std::array<QString, kLines>& hitCounts) {
+HighlightStep HighlightStep::designColours() {
+    HighlightStep step;
+    step.line.fill(BlinkColor::Design);
+    step.frame = BlinkColor::Design;
+    step.background = BlinkColor::Design;
+    return step;
+}
+
+HighlightStep highlightStep(int phase, const std::array<int, kLines>& hitCounts) {
     HighlightStep step;
     if (phase != 0 && phase != 1)
         return step;
     const BlinkColor lit = phase == 0 ? BlinkColor::Yellow : BlinkColor::Orange;
     for (int i = 0; i < kLines; ++i) {
-        const QString& count = hitCounts[i];
-        if (count == QLatin1String("3") || count == QLatin1String("4") ||
-            count == QLatin1String("5")) {
+        const int hits = hitCounts[i];
+        if (hits >= 3 && hits <= 5) {
             step.line[i] = lit;
-            if (count != QLatin1String("3"))
+            if (hits >= 4)
                 step.frame = lit;
-            if (count == QLatin1String("5"))
+            if (hits == 5)
                 step.background = phase == 0 ? BlinkColor::Black : BlinkColor::Green;
-        } else if (count == QLatin1String("6") && phase == 0) {
+        } else if (hits == kFieldsPerLine && phase == 0) {
             step.celebrate = true;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where a profile file keeps what: the draw string under the key made of one space in section
 // "happio", and the five saved tickets ("slots") in sections "teki1".."teki5", their lines A..E
@@ -8,6 +9,14 @@
 namespace deved::profile {
 
 inline constexpr int kSlots = 5;
+
+// The profile the program starts with, and the profiles the selectors offer in their lists.
+inline QString defaultProfile() {
+    return QStringLiteral("ZE6");
+}
+inline QStringList knownProfiles() {
+    return {defaultProfile(), QStringLiteral("Zavidar")};
+}
 
 inline QString drawSection() {
     return QStringLiteral("happio");

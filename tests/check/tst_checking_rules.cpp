@@ -82,7 +82,7 @@ Q_DECLARE_METATYPE(Blink)
 
 void TestCheckingRules::highlight_data() {
     QTest::addColumn<int>("phase");
-    QTest::addColumn<QStringList>("counts");
+    QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<QList<int>>("litLines");
     QTest::addColumn<Blink>("line");
     QTest::addColumn<Blink>("frame");
@@ -90,7 +90,7 @@ void TestCheckingRules::highlight_data() {
     QTest::addColumn<bool>("celebrate");
 
     const Blink none;
-    const QStringList threeAndFour{"3", "0", "4", "0", "0"};
+    const QList<int> threeAndFour{3, 0, 4, 0, 0};
     QTest::newRow("3 and 4, phase 0")
         << 0 << threeAndFour << QList<int>{1, 3} << Blink(BlinkColor::Yellow)
         << Blink(BlinkColor::Yellow) << none << false;
@@ -100,34 +100,32 @@ void TestCheckingRules::highlight_data() {
     QTest::newRow("3 and 4, pause")
         << 2 << threeAndFour << QList<int>{} << none << none << none << false;
     QTest::newRow("only threes leave the frame")
-        << 0 << QStringList{"0", "3", "0", "0", "3"} << QList<int>{2, 5}
-        << Blink(BlinkColor::Yellow) << none << none << false;
+        << 0 << QList<int>{0, 3, 0, 0, 3} << QList<int>{2, 5} << Blink(BlinkColor::Yellow) << none
+        << none << false;
     QTest::newRow("five, phase 0")
-        << 0 << QStringList{"0", "0", "0", "0", "5"} << QList<int>{5} << Blink(BlinkColor::Yellow)
+        << 0 << QList<int>{0, 0, 0, 0, 5} << QList<int>{5} << Blink(BlinkColor::Yellow)
         << Blink(BlinkColor::Yellow) << Blink(BlinkColor::Black) << false;
     QTest::newRow("five, phase 1")
-        << 1 << QStringList{"0", "0", "0", "0", "5"} << QList<int>{5} << Blink(BlinkColor::Orange)
+        << 1 << QList<int>{0, 0, 0, 0, 5} << QList<int>{5} << Blink(BlinkColor::Orange)
         << Blink(BlinkColor::Orange) << Blink(BlinkColor::Green) << false;
-    QTest::newRow("six and three, phase 0")
-        << 0 << QStringList{"3", "6", "0", "0", "0"} << QList<int>{1} << Blink(BlinkColor::Yellow)
-        << none << none << true;
+    QTest::newRow("six and three, phase 0") << 0 << QList<int>{3, 6, 0, 0, 0} << QList<int>{1}
+                                            << Blink(BlinkColor::Yellow) << none << none << true;
     QTest::newRow("six, phase 1 has no celebration")
-        << 1 << QStringList{"0", "6", "0", "0", "0"} << QList<int>{} << none << none << none
-        << false;
-    QTest::newRow("0 to 2 hits are never touched") << 0 << QStringList{"0", "1", "2", "", "03"}
-                                                   << QList<int>{} << none << none << none << false;
+        << 1 << QList<int>{0, 6, 0, 0, 0} << QList<int>{} << none << none << none << false;
+    QTest::newRow("0 to 2 hits are never touched")
+        << 0 << QList<int>{0, 1, 2, 2, 0} << QList<int>{} << none << none << none << false;
 }
 
 void TestCheckingRules::highlight() {
     QFETCH(int, phase);
-    QFETCH(QStringList, counts);
+    QFETCH(QList<int>, counts);
     QFETCH(QList<int>, litLines);
     QFETCH(Blink, line);
     QFETCH(Blink, frame);
     QFETCH(Blink, background);
     QFETCH(bool, celebrate);
 
-    std::array<QString, 5> hitCounts;
+    std::array<int, 5> hitCounts;
     std::copy(counts.begin(), counts.end(), hitCounts.begin());
     const HighlightStep step = highlightStep(phase, hitCounts);
     for (int i = 1; i <= 5; ++i)

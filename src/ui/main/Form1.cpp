@@ -1,18 +1,15 @@
 #include "ui/main/Form1.h"
 
-#include "check/HighlightPhase.h"
-#include "check/LineCount.h"
-#include "check/NumberSearch.h"
 #include "model/Extract.h"
-#include "model/TicketLayout.h"
-#include "store/ProfileLayout.h"
 #include "ui/art/MainWindowArt.h"
 #include "ui/celebration/Omedetou.h"
 #include "ui/kit/BlinkingLabel.h"
+#include "ui/kit/DesignControls.h"
 #include "ui/kit/FlatButton.h"
 #include "ui/kit/LineShape.h"
 #include "ui/kit/MessageBoxes.h"
 #include "ui/kit/NumberKeyFilter.h"
+#include "ui/kit/ProfileSelector.h"
 #include "ui/kit/ShapeBox.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/VbStyle.h"
@@ -22,11 +19,9 @@
 #include "ui/marksheet/Form4.h"
 #include "ui/save/Form2.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,32 +29,28 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QShortcut>
-#include <QTimer>
 #include <QWindow>
 
 namespace deved {
 
 namespace {
 
-constexpr int kScanIntervalMs = 50;
-constexpr int kCountIntervalMs = 50;
-constexpr int kHighlightIntervalMs = 100;
-constexpr int kProgressStartTwips = -3960; // the bar starts almost wholly outside its track
-constexpr int kProgressStepTwips = 115;    // and moves this far per scan tick
-constexpr int kLineWidth = 3;              // frame, tick, connector and decorative lines
+constexpr int kLineWidth = 3;  // frame, tick, connector and decorative lines
 constexpr int kFrameLines = 5; // the ticket's frame: top, bottom, left, two pieces on the right
-
-// The scan cursor value that ends a scan: the tick after field 30 (cursor 31) presses no button,
-// and the next one, at 32, hands over to the count timer.
-const QString kScanEnd = QStringLiteral("32");
 
 // The window's size.
 constexpr int kWindowWidthTwips = 10080;
 constexpr int kWindowHeightTwips = 7305;
 
-QColor blinkColor(BlinkColor color) {
+QString lineName(int line) {
+    return QString(QChar(lineLetter(line)));
+}
+
+// The colour of a highlight step on a target whose design colour is `design`.
+QColor blinkColor(BlinkColor color, const QColor& design) {
     switch (color) {
+    case BlinkColor::Design:
+        return design;
     case BlinkColor::Yellow:
         return palette::yellow;
     case BlinkColor::Orange:
@@ -69,92 +60,13 @@ QColor blinkColor(BlinkColor color) {
     case BlinkColor::Black:
         return palette::black;
     }
-    return palette::black;
-}
-
-// A label with a transparent background, centred text and the given colour and font.
-template <typename Label = QLabel>
-Label* makeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QColor& color,
-                 const QFont& font) {
-    auto* label = new Label(text, parent);
-    label->setGeometry(geometry);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(font);
-    setTextColor(label, color);
-    // A press on a label is the label's own, not the window background's: it never drags.
-    label->setAttribute(Qt::WA_NoMousePropagation);
-    return label;
-}
-
-FlatButton* makeButton(QWidget* parent, const QString& caption, const QRect& geometry,
-                       const QColor& background, const QFont& font,
-                       const QColor& text = palette::black) {
-    auto* button = new FlatButton(caption, background, parent);
-    button->setGeometry(geometry);
-    button->setFont(font);
-    button->setTextColor(text);
-    return button;
-}
-
-// A one-line text box with the colours of the design.
-QLineEdit* makeField(QWidget* parent, const QRect& geometry, const QColor& base, const QColor& text,
-                     const QFont& font, int typingLimit) {
-    auto* field = new QLineEdit(parent);
-    field->setGeometry(geometry);
-    field->setFont(font);
-    setTypingLimit(field, typingLimit);
-    QPalette pal = field->palette();
-    pal.setColor(QPalette::Base, base);
-    pal.setColor(QPalette::Text, text);
-    field->setPalette(pal);
-    NumberKeyFilter::install(field);
-    return field;
-}
-
-// Whether a button release ends a click of the left button on `label`: released over it.
-bool isLeftClick(const QLabel* label, QEvent* release) {
-    const auto* mouse = static_cast<QMouseEvent*>(release);
-    return mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint());
-}
-
-struct MenuEntry {
-    int topTwips;
-    const char* caption;
-};
-
-// The options menu from the top; the index is the entry's place in this list.
-constexpr std::array<MenuEntry, Form1::kMenuEntries> kMenu{{
-    {120, "Abrir Pagina Web"},   // Label7
-    {480, "Abrir Atari Bango"},  // Label11
-    {840, "Verificar Todo"},     // Label15
-    {1200, "Ver Tekki"},         // Label10
-    {1560, "Tekki Atari Bango"}, // Label17
-    {2040, "Guardar"},           // Label6
-    {2520, "Insertar Manual"},   // Label14
-    {2880, "Borrar Todo"},       // Label12
-    {3360, "Salir"},             // Label16
-}};
-
-enum MenuIndex {
-    kMenuWebPage,
-    kMenuLoadDraw,
-    kMenuCheckAll,
-    kMenuTicketView,
-    kMenuDrawView,
-    kMenuSave,
-    kMenuInsert,
-    kMenuClear,
-    kMenuExit,
-};
-
-QString lineName(int line) {
-    return QString(QChar(lineLetter(line)));
+    return design;
 }
 
 } // namespace
 
 Form1::Form1(ProfileStore store, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), store_(std::move(store)) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), session_(std::move(store)) {
     setWindowTitle(QStringLiteral("DEVED 6"));
     setFixedSize(px(kWindowWidthTwips), px(kWindowHeightTwips));
     setFont(designFont(Face::SansSerif, 8.25));
@@ -163,7 +75,6 @@ Form1::Form1(ProfileStore store, QWidget* parent)
     pal.setColor(QPalette::WindowText, palette::green);
     setPalette(pal);
     setAutoFillBackground(false);
-    setMouseTracking(true); // the menu button returns to its normal picture on the background
 
     // Creation order is drawing order among the window's own children: the ticket's frame lines
     // come after the ticket background, and the options panel, built last, covers the draw and
@@ -172,7 +83,8 @@ Form1::Form1(ProfileStore store, QWidget* parent)
     buildResults();
     buildTicket();
     buildCommands();
-    buildOptionsMenu();
+    optionsMenu_ = new OptionsMenu(this);
+    connect(optionsMenu_, &OptionsMenu::entryChosen, this, &Form1::runMenuEntry);
     setUpAccessibility();
     setUpTabOrder();
     numeros_[1]->setFocus(); // typing a ticket starts at its first field
@@ -180,17 +92,20 @@ Form1::Form1(ProfileStore store, QWidget* parent)
     openInBrowser = [](const QUrl& page) { return QDesktopServices::openUrl(page); };
     showWarning = [this](const QString& text) { warnWithMessageBox(this, kProgramTitle, text); };
 
-    timer1_ = new QTimer(this);
-    timer2_ = new QTimer(this);
-    timer6_ = new QTimer(this);
-    connect(timer1_, &QTimer::timeout, this, &Form1::Timer1_Timer);
-    connect(timer2_, &QTimer::timeout, this, &Form1::Timer2_Timer);
-    connect(timer6_, &QTimer::timeout, this, &Form1::Timer6_Timer);
-
-    Form_Load();
+    bindRun();
+    bindSession();
+    startUp();
 }
 
 Form1::~Form1() = default;
+
+QLabel* Form1::Label3(int line) const {
+    return label3_.at(line);
+}
+
+QLabel* Form1::Label8(int line) const {
+    return label8_.at(line);
+}
 
 // --- Building the window ---------------------------------------------------------------------
 
@@ -229,9 +144,9 @@ void Form1::buildResults() {
     track.setColor(QPalette::Window, palette::systemDark);
     picture1_->setPalette(track);
     picture1_->setAttribute(Qt::WA_NoMousePropagation);
-    label4_ = makeLabel(picture1_, QString(), twipsRect(kProgressStartTwips, 0, 4095, 255),
+    label4_ = makeLabel(picture1_, QString(),
+                        twipsRect(VerificationRun::kProgressStartTwips, 0, 4095, 255),
                         palette::black, boldFont(Face::SansSerif, 9.75));
-    progressLeft_ = kProgressStartTwips;
     label4_->setAutoFillBackground(true);
     QPalette bar = label4_->palette();
     bar.setColor(QPalette::Window, palette::orange);
@@ -312,7 +227,7 @@ void Form1::buildTicket() {
                                           palette::grey80, designFont(Face::SansSerif, 8.25));
             command1_[field]->setFocusPolicy(Qt::ClickFocus);
             connect(command1_[field], &QPushButton::clicked, this,
-                    [this, field] { Command1_Click(field); });
+                    [this, field] { run_.checkField(field); });
         }
         line4_[line] = new LineShape(this, {4800, connectorY[line - 1]},
                                      {5160, connectorY[line - 1]}, kLineWidth, palette::yellow);
@@ -330,14 +245,15 @@ void Form1::buildCommands() {
     const QFont bold975 = boldFont(Face::SansSerif, 9.75);
     command3_ = makeButton(this, QStringLiteral("verificar todo"), twipsRect(1920, 1920, 2655, 300),
                            palette::orange, boldFont(Face::SansSerif, 13.5));
-    connect(command3_, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(command3_, &QPushButton::clicked, &run_, &VerificationRun::start);
 
     combo1_ = new ProfileSelector(this);
     combo1_->setGeometry(twipsRect(6000, 2520, 975, 315));
-    combo1_->setEditText(QStringLiteral("ZE6"));
+    combo1_->setEditText(session_.readProfile());
     combo1_->setFont(boldFont(Face::SansSerif, 8.25));
-    // Only picking a list entry changes profile; typing a name changes nothing until used.
-    connect(combo1_, &QComboBox::activated, this, &Form1::Combo1_Click);
+    // A typed name is the profile the next read uses; only picking a list entry reloads.
+    connect(combo1_, &QComboBox::editTextChanged, &session_, &ProfileSession::setReadProfile);
+    connect(combo1_, &QComboBox::activated, this, [this] { pickProfile(combo1_->currentText()); });
 
     const std::array<QPoint, 4> slotPlaces{
         {{7080, 2520}, {8160, 2520}, {6000, 2880}, {7080, 2880}}};
@@ -350,15 +266,15 @@ void Form1::buildCommands() {
                                  palette::grey40, bold975, palette::yellow);
         option1_[k]->setCheckable(true);
         slotGroup->addButton(option1_[k]);
-        connect(option1_[k], &QPushButton::clicked, this, [this, k] { Option1_Click(k); });
+        connect(option1_[k], &QPushButton::clicked, this, [this, k] { selectSlot(k); });
     }
 
     command5_ = makeButton(this, QStringLiteral("<<<< Insertar manual"),
                            twipsRect(6000, 3360, 2295, 255), palette::yellow, bold975);
-    connect(command5_, &QPushButton::clicked, this, &Form1::Command5_Click);
+    connect(command5_, &QPushButton::clicked, this, &Form1::insertLines);
     command8_ = makeButton(this, QStringLiteral("borrar"), twipsRect(8400, 3360, 735, 255),
                            palette::red, bold975);
-    connect(command8_, &QPushButton::clicked, this, &Form1::Command8_Click);
+    connect(command8_, &QPushButton::clicked, this, &Form1::clearTicket);
 
     auto* lineBoxFrame = new ShapeBox(this, palette::black, false); // Shape4
     lineBoxFrame->setGeometry(twipsRect(6120, 3840, 2655, 2655));
@@ -367,53 +283,13 @@ void Form1::buildCommands() {
     for (int line = 1; line <= kLines; ++line) {
         text1_[line] = makeField(this, twipsRect(6360, 3960 + 480 * (line - 1), 2175, 375),
                                  palette::grey40, palette::greyE0, lineFont, kLineStringLength);
-        connect(text1_[line], &QLineEdit::textEdited, this, [this, line] { Text1_Change(line); });
+        connect(text1_[line], &QLineEdit::textEdited, this, [this, line] { lineBoxEdited(line); });
     }
-    label18_ = new QLabel(QStringLiteral("1"), this);
-    label18_->hide();
-
-    command2_ = new FlatButton(QStringLiteral("Cargar Happio"), palette::greyC0, this);
-    command2_->hide();
-    connect(command2_, &QPushButton::clicked, this, &Form1::Command2_Click);
 
     command10_ = makeButton(this, QStringLiteral("X"), twipsRect(9480, 0, 255, 255),
                             palette::lightBlue, bold975);
     command10_->setFocusPolicy(Qt::ClickFocus);
     connect(command10_, &QPushButton::clicked, this, &Form1::endProgram);
-}
-
-void Form1::buildOptionsMenu() {
-    bt_ = new QLabel(this);
-    bt_->setGeometry(twipsRect(480, 120, 1785, 345));
-    bt_->setAttribute(Qt::WA_NoMousePropagation);
-    label5_ = makeLabel(this, QStringLiteral("Opciones"), twipsRect(465, 165, 1815, 255),
-                        palette::darkTeal, boldFont(Face::SansSerif, 9.75));
-    label5_->setMouseTracking(true);
-    label5_->setCursor(Qt::PointingHandCursor);
-    label5_->installEventFilter(this);
-
-    picture2_ = new QLabel(this);
-    picture2_->setGeometry(twipsRect(480, 480, 1815, 3855));
-    drawMenuPictures();
-    picture2_->setMouseTracking(true);
-    picture2_->setAttribute(Qt::WA_NoMousePropagation);
-    picture2_->installEventFilter(this);
-    for (int i = 0; i < kMenuEntries; ++i) {
-        auto* entry = makeLabel(picture2_, QString::fromUtf8(kMenu[i].caption),
-                                twipsRect(120, kMenu[i].topTwips, 1575, 255), palette::black,
-                                designFont(Face::SansSerif, 8.25));
-        entry->setAutoFillBackground(true);
-        entry->setMouseTracking(true);
-        entry->setCursor(Qt::PointingHandCursor);
-        entry->installEventFilter(this);
-        menuEntries_[i] = entry;
-        setMenuEntryLit(i, false);
-    }
-    picture2_->hide();
-    // As with a menu bar, F10 opens the menu from the keyboard; the arrows go from entry to
-    // entry, Enter chooses one and Esc closes the menu.
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(f10, &QShortcut::activated, this, &Form1::toggleOptionsFromKeyboard);
 }
 
 void Form1::setUpAccessibility() {
@@ -441,7 +317,6 @@ void Form1::setUpAccessibility() {
     text2_->setAccessibleName(QStringLiteral("Números comprobados"));
     list1_->setAccessibleName(QStringLiteral("Números acertados"));
     command10_->setAccessibleName(QStringLiteral("Salir"));
-    label5_->setAccessibleDescription(QStringLiteral("Abre y cierra el menú de opciones"));
 }
 
 void Form1::setUpTabOrder() {
@@ -465,14 +340,68 @@ void Form1::setUpTabOrder() {
         setTabOrder(chain[i], chain[i + 1]);
 }
 
+// --- Bindings --------------------------------------------------------------------------------
+
+void Form1::bindRun() {
+    // What the fields hold is what the run checks.
+    for (int field = 1; field <= kTicketFields; ++field) {
+        run_.setTicketText(field, numeros_[field]->text());
+        connect(numeros_[field], &QLineEdit::textChanged, this,
+                [this, field](const QString& text) { run_.setTicketText(field, text); });
+    }
+    for (int k = 1; k <= kDrawFields; ++k) {
+        run_.setDrawText(k, happio_[k]->text());
+        connect(happio_[k], &QLineEdit::textChanged, this,
+                [this, k](const QString& text) { run_.setDrawText(k, text); });
+    }
+
+    // What the run decides shows on the window.
+    connect(&run_, &VerificationRun::scanCursorChanged, label2_,
+            [this](int cursor) { label2_->setText(QString::number(cursor)); });
+    connect(&run_, &VerificationRun::fieldMatchedChanged, this, [this](int field, bool matched) {
+        shape1_[field]->setFillColor(matched ? palette::green : palette::red);
+    });
+    connect(&run_, &VerificationRun::drawHitChanged, this, [this](int k, bool hit) {
+        shape2_[k]->setFillColor(hit ? palette::green : palette::darkGreen);
+    });
+    connect(&run_, &VerificationRun::fieldChecked, this, [this](int, const QString& text) {
+        QTextCursor caret = text2_->textCursor();
+        caret.insertText(text + QLatin1Char(' '));
+        text2_->setTextCursor(caret);
+    });
+    connect(&run_, &VerificationRun::numberFound, this,
+            [this](int, int drawField, const QString& text) { showFound(drawField, text); });
+    connect(&run_, &VerificationRun::lineCountChanged, this,
+            [this](int line, int count) { label3_[line]->setText(QString::number(count)); });
+    connect(&run_, &VerificationRun::matchedDrawCountChanged, label9_,
+            [this](int count) { label9_->setText(QString::number(count)); });
+    connect(&run_, &VerificationRun::statusChanged, label1_, &QLabel::setText);
+    connect(&run_, &VerificationRun::progressChanged, this, &Form1::showProgress);
+    connect(&run_, &VerificationRun::runStarted, this, [this] {
+        list1_->clear();
+        text2_->clear();
+    });
+    connect(&run_, &VerificationRun::highlightChanged, this, &Form1::showHighlight);
+    connect(&run_, &VerificationRun::celebrationRequested, this, &Form1::showCelebration);
+}
+
+void Form1::bindSession() {
+    connect(&session_, &ProfileSession::readProfileChanged, combo1_, [this](const QString& name) {
+        if (combo1_->currentText() != name)
+            combo1_->setEditText(name);
+    });
+    // A save into the profile shows in the ticket: the saved slot, or the draw.
+    connect(&session_, &ProfileSession::slotSaved, this, &Form1::loadSlot);
+    connect(&session_, &ProfileSession::drawSaved, this, &Form1::loadDraw);
+}
+
 // --- Start-up ------------------------------------------------------------------------------
 
-void Form1::Form_Load() {
-    option1_[0]->click(); // selects "TEKI 1", which loads slot 1
-    timer6_->setInterval(kHighlightIntervalMs);
-    timer6_->start();
-    keepSaveCopies(); // which the draw fields then load from
-    command2_->click();
+void Form1::startUp() {
+    selectSlot(0);
+    run_.startHighlighting();
+    session_.reloadCopies(); // which the draw fields then load from
+    loadDraw();
 }
 
 void Form1::showEvent(QShowEvent* event) {
@@ -483,28 +412,16 @@ void Form1::showEvent(QShowEvent* event) {
             move(screen->availableGeometry().center() - rect().center());
         // The background is drawn again at the first paint on a screen of another pixel
         // density; the menu's pictures when the window gets there.
-        connect(windowHandle(), &QWindow::screenChanged, this, &Form1::drawMenuPictures);
+        connect(windowHandle(), &QWindow::screenChanged, optionsMenu_, &OptionsMenu::drawPictures);
     }
 }
 
-void Form1::drawMenuPictures() {
-    const qreal ratio = devicePixelRatio();
-    if (!bt1M_.isNull() && bt1M_.devicePixelRatio() == ratio)
-        return;
-    const bool lit = !bt2M_.isNull() && bt_->pixmap().cacheKey() == bt2M_.cacheKey();
-    bt1M_ = MainWindowArt::menuButton(bt_->size(), false, ratio);
-    bt2M_ = MainWindowArt::menuButton(bt_->size(), true, ratio);
-    bt_->setPixmap(lit ? bt2M_ : bt1M_);
-    picture2_->setPixmap(MainWindowArt::optionsPanel(picture2_->size(), ratio));
-}
-
-QString Form1::readProfile() const {
-    return combo1_->currentText();
-}
-
 Form2* Form1::form2() {
-    if (!form2_)
-        form2_ = new Form2(*this, saveProfile_, saveCopies_);
+    if (!form2_) {
+        form2_ = new Form2(session_, this);
+        connect(form2_, &Form2::slotChosen, this, &Form1::selectSlot);
+        connect(form2_, &Form2::profilePicked, this, [this] { loadSlot(0); });
+    }
     return form2_;
 }
 
@@ -512,35 +429,33 @@ QUrl Form1::resultsPageUrl() {
     return QUrl(QStringLiteral(DEVED_RESULTS_URL));
 }
 
-std::array<QString, kTicketFields> Form1::ticketTexts() const {
-    std::array<QString, kTicketFields> texts;
-    for (int field = 1; field <= kTicketFields; ++field)
-        texts[field - 1] = numeros_[field]->text();
-    return texts;
-}
+// --- The ticket's commands -------------------------------------------------------------------
 
-std::array<QString, kDrawFields> Form1::drawTexts() const {
-    std::array<QString, kDrawFields> texts;
-    for (int k = 1; k <= kDrawFields; ++k)
-        texts[k - 1] = happio_[k]->text();
-    return texts;
-}
-
-// --- Ticket commands and the profile ---------------------------------------------------------
-
-void Form1::Lee(int k) {
+void Form1::loadSlot(int k) {
     if (k < 0 || k >= profile::kSlots)
         return;
-    QList<ProfileEntry> lines;
+    const std::array<QString, kLines> lines = session_.readSlot(k);
     for (int line = 1; line <= kLines; ++line)
-        lines.append({profile::slotSection(k), profile::lineKey(line), {}});
-    store_.LeeVarios(readProfile(), lines);
-    for (int line = 1; line <= kLines; ++line)
-        setTextFromCode(text1_[line], lines[line - 1].value);
-    command5_->click();
+        setTextFromCode(text1_[line], lines[line - 1]);
+    insertLines();
 }
 
-void Form1::Command5_Click() {
+void Form1::selectSlot(int k) {
+    if (k < int(option1_.size())) {
+        option1_[k]->setChecked(true);
+        selectedSlot_ = k;
+    }
+    loadSlot(k);
+}
+
+void Form1::pickProfile(const QString& name) {
+    session_.pickProfile(name);
+    // Only "TEKI 1" follows the profile; another slot stays as it was until chosen again.
+    if (selectedSlot_ == 0)
+        loadSlot(0);
+}
+
+void Form1::insertLines() {
     for (int line = 1; line <= kLines; ++line) {
         const QString lineString = text1_[line]->text();
         for (int k = 1; k <= kFieldsPerLine; ++k)
@@ -548,191 +463,69 @@ void Form1::Command5_Click() {
     }
 }
 
-void Form1::Command8_Click() {
-    // The highlight colours stay as the last blink step left them: with every count at "0" the
+void Form1::clearTicket() {
+    // The highlight colours stay as the last blink step left them: with every count at 0 the
     // steps change nothing, and the next run puts the design colours back.
-    for (int k = 1; k <= kDrawFields; ++k)
-        shape2_[k]->setFillColor(palette::darkGreen);
-    for (int line = 1; line <= kLines; ++line)
-        label3_[line]->setText(QStringLiteral("0"));
-    for (int field = 1; field <= kTicketFields; ++field) {
+    run_.clearResults();
+    for (int field = 1; field <= kTicketFields; ++field)
         setTextFromCode(numeros_[field], QString());
-        shape1_[field]->setFillColor(palette::red);
-    }
 }
 
-void Form1::Command2_Click() {
-    const QString drawString = form2_ ? form2_->happio()->text() : saveCopies_.draw;
+void Form1::loadDraw() {
+    const QString drawString = session_.drawCopy();
     for (int k = 1; k <= kDrawFields; ++k)
         setTextFromCode(happio_[k], Extract(drawString, k));
 }
 
-void Form1::Option1_Click(int k) {
-    if (option1_[k]->isChecked())
-        Lee(k);
-}
-
-void Form1::Combo1_Click() {
-    if (option1_[0]->isChecked())
-        Lee(0);
-    // The save window follows the profile; until it is built, its copies do.
-    if (form2_) {
-        form2_->Combo1()->setEditText(combo1_->currentText());
-        form2_->Cad1();
-    } else {
-        keepSaveCopies();
-    }
-}
-
-void Form1::keepSaveCopies() {
-    saveProfile_ = readProfile();
-    saveCopies_ = SaveWindowCopies::read(store_, saveProfile_);
-}
-
-void Form1::Text1_Change(int line) {
+void Form1::lineBoxEdited(int line) {
     if (text1_[line]->cursorPosition() != kLineStringLength)
         return;
-    int counter = label18_->text().toInt() + 1;
-    if (counter > kLines)
-        counter = 1;
-    label18_->setText(QString::number(counter));
-    text1_[counter]->setFocus();
+    // The focus goes round the five boxes, whichever box was filled.
+    lineBoxCursor_ = lineBoxCursor_ % kLines + 1;
+    text1_[lineBoxCursor_]->setFocus();
 }
 
-// --- Number search and the verification run -------------------------------------------------
+// --- What the run shows ----------------------------------------------------------------------
 
-void Form1::Command1_Click(int field) {
-    label2_->setText(QString::number(field));
-    shape1_[label2_->text().toInt()]->setFillColor(palette::red);
-    QTextCursor caret = text2_->textCursor();
-    caret.insertText(numeros_[field]->text() + QLatin1Char(' '));
-    text2_->setTextCursor(caret);
-    BuscaDeved();
+void Form1::showFound(int drawField, const QString& text) {
+    QLineEdit* field = happio_[drawField];
+    field->setSelection(0, int(field->text().size()));
+    field->setFocus();
+    list1_->addItem(text);
 }
 
-void Form1::BuscaDeved() {
-    const int field = label2_->text().toInt();
-    const QString needle = numeros_[field]->text();
-    if (needle.isEmpty())
-        return;
-    std::array<QString, kMainDrawFields> mainDraw;
-    for (int i = 1; i <= kMainDrawFields; ++i)
-        mainDraw[i - 1] = happio_[i]->text();
-    for (const int i : findInMainDraw(needle, mainDraw)) {
-        happio_[i]->setSelection(0, int(happio_[i]->text().size()));
-        happio_[i]->setFocus();
-        list1_->addItem(needle);
-        shape2_[i]->setFillColor(palette::green);
-        shape1_[label2_->text().toInt()]->setFillColor(palette::green);
-    }
+void Form1::showProgress(int leftTwips, const QString& text) {
+    label4_->move(px(leftTwips), 0);
+    label4_->setText(text);
 }
 
-void Form1::Command3_Click() {
-    shape3_->setFillColor(palette::black);
-    label9_->setText(QStringLiteral("0"));
-    list1_->clear();
-    text2_->clear();
-    for (int k = 1; k <= kDrawFields; ++k)
-        shape2_[k]->setFillColor(palette::darkGreen);
-    label4_->setText(QString());
-    setProgressLeft(kProgressStartTwips);
-    for (int field = 1; field <= kTicketFields; ++field)
-        shape1_[field]->setFillColor(palette::red);
-    for (int line = 1; line <= kLines; ++line)
-        label3_[line]->setText(QStringLiteral("0"));
-    timer1_->setInterval(kScanIntervalMs);
-    timer1_->start();
-    timer6_->stop();
-    if (timer2_->isActive()) {
-        // A press while the lines are being counted: the new run counts from line A again.
-        timer2_->stop();
-        countCounter_ = 0;
-    }
-    restoreDesignColors();
-    // Every run checks the whole ticket, whichever field a "Busc" press checked last.
-    label2_->setText(QStringLiteral("1"));
-}
-
-void Form1::Timer1_Timer() {
-    if (label2_->text() == kScanEnd) {
-        timer1_->stop();
-        label2_->setText(QStringLiteral("0"));
-        timer2_->setInterval(kCountIntervalMs);
-        timer2_->start();
-    }
-    const int cursor = label2_->text().toInt();
-    if (cursor >= 1 && cursor <= kTicketFields)
-        command1_[cursor]->click();
-    label2_->setText(QString::number(label2_->text().toInt() + 1));
-    setProgressLeft(progressLeft_ + kProgressStepTwips);
-    label1_->setText(QStringLiteral("Comprobando..."));
-}
-
-void Form1::Timer2_Timer() {
-    if (countCounter_ > 4) {
-        countCounter_ = 0;
-        return;
-    }
-    CuentaLinea(countCounter_);
-    ++countCounter_;
-}
-
-void Form1::CuentaLinea(int c) {
-    const int line = c + 1;
-    label3_[line]->setText(QStringLiteral("0"));
-    std::array<bool, kTicketFields> matched{};
-    for (int field = 1; field <= kTicketFields; ++field)
-        matched[field - 1] = shape1_[field]->fillColor() == palette::green;
-    label3_[line]->setText(QString::number(countLineHits(matched, ticketTexts(), line)));
-    if (c != 4)
-        return;
-    timer2_->stop();
-    int drawHits = 0;
-    for (int k = 1; k <= kDrawFields; ++k)
-        drawHits += shape2_[k]->fillColor() == palette::green ? 1 : 0;
-    label9_->setText(QString::number(drawHits));
-    label1_->setText(QStringLiteral("...OK..."));
-    label4_->setText(QStringLiteral("...OK..."));
-    timer6_->start();
-}
-
-void Form1::setProgressLeft(int twips) {
-    progressLeft_ = twips;
-    label4_->move(px(twips), 0);
-}
-
-// --- Prize highlight -------------------------------------------------------------------------
-
-void Form1::Timer6_Timer() {
-    // Three ticks make one cycle: phase 0, phase 1, and a tick that changes nothing.
-    if (phaseCounter_ > 1) {
-        phaseCounter_ = 0;
-        return;
-    }
-    Resalta(phaseCounter_);
-    ++phaseCounter_;
-}
-
-void Form1::Resalta(int phase) {
-    std::array<QString, kLines> counts;
-    for (int line = 1; line <= kLines; ++line)
-        counts[line - 1] = label3_[line]->text();
-    const HighlightStep step = highlightStep(phase, counts);
+void Form1::showHighlight(const HighlightStep& step) {
     for (int line = 1; line <= kLines; ++line) {
         if (step.line[line - 1])
-            setHighlightColors(line, blinkColor(*step.line[line - 1]));
+            setLineColour(line, *step.line[line - 1]);
     }
     if (step.frame) {
         for (int i = 1; i <= kFrameLines; ++i)
-            line1_[i]->setColor(blinkColor(*step.frame));
+            line1_[i]->setColor(blinkColor(*step.frame, palette::red));
     }
     if (step.background)
-        shape3_->setFillColor(blinkColor(*step.background));
-    if (step.celebrate) {
-        // Six hits: the celebration opens and the blinking stops for good.
-        showCelebration();
-        timer6_->stop();
+        shape3_->setFillColor(blinkColor(*step.background, palette::black));
+}
+
+void Form1::setLineColour(int line, BlinkColor colour) {
+    if (colour == BlinkColor::Design) {
+        // See-through again until they next blink, when they get a picture made for the
+        // screen the window is on then.
+        label3_[line]->setBackgroundPicture(QPixmap());
+        label8_[line]->setBackgroundPicture(QPixmap());
+    } else {
+        backWithPicture(label3_[line]);
+        backWithPicture(label8_[line]);
     }
+    label3_[line]->setTextColor(blinkColor(colour, palette::yellow));
+    label8_[line]->setTextColor(blinkColor(colour, palette::red));
+    line4_[line]->setColor(blinkColor(colour, palette::yellow));
+    line2_[line]->setColor(blinkColor(colour, palette::red));
 }
 
 void Form1::backWithPicture(BlinkingLabel* label) {
@@ -747,30 +540,6 @@ void Form1::backWithPicture(BlinkingLabel* label) {
     label->setBackgroundPicture(QPixmap::fromImage(under));
 }
 
-void Form1::setHighlightColors(int line, const QColor& color) {
-    backWithPicture(label3_[line]);
-    backWithPicture(label8_[line]);
-    label3_[line]->setTextColor(color);
-    label8_[line]->setTextColor(color);
-    line4_[line]->setColor(color);
-    line2_[line]->setColor(color);
-}
-
-void Form1::restoreDesignColors() {
-    for (int line = 1; line <= kLines; ++line) {
-        // See-through again until they next blink, when they get a picture made for the
-        // screen the window is on then.
-        label3_[line]->setBackgroundPicture(QPixmap());
-        label8_[line]->setBackgroundPicture(QPixmap());
-        label3_[line]->setTextColor(palette::yellow);
-        label8_[line]->setTextColor(palette::red);
-        line4_[line]->setColor(palette::yellow);
-        line2_[line]->setColor(palette::red);
-    }
-    for (int i = 1; i <= kFrameLines; ++i)
-        line1_[i]->setColor(palette::red);
-}
-
 void Form1::showCelebration() {
     if (!omedetou_)
         omedetou_ = new Omedetou(this);
@@ -779,118 +548,44 @@ void Form1::showCelebration() {
 
 // --- Options menu, exit and dragging ---------------------------------------------------------
 
-void Form1::hideOptionsPanel() {
-    // A menu opened from the keyboard holds the window's focus, which goes back where it was.
-    const bool openedFromKeyboard = focusWidget() == picture2_;
-    closeOptionsPanel(openedFromKeyboard);
-    if (openedFromKeyboard && focusBeforeMenu_)
-        focusBeforeMenu_->setFocus(Qt::OtherFocusReason);
-}
-
-void Form1::closeOptionsPanel(bool openedFromKeyboard) {
-    picture2_->hide();
-    // A menu the keyboard opened puts out the entry it lit; entries the mouse lit stay lit
-    // until the mouse crosses the panel, as they always have.
-    if (openedFromKeyboard && keyboardEntry_ >= 0)
-        setMenuEntryLit(keyboardEntry_, false);
-    keyboardEntry_ = -1;
-}
-
-void Form1::toggleOptionsFromKeyboard() {
-    // The other windows of the program belong to this one, so its shortcut also fires in them
-    // (and Qt counts this window as the active one); F10 there is not for this menu.
-    if (QGuiApplication::focusWindow() != windowHandle())
-        return;
-    if (picture2_->isVisible()) {
-        hideOptionsPanel();
-        return;
-    }
-    focusBeforeMenu_ = focusWidget();
-    picture2_->show();
-    picture2_->setFocus(Qt::ShortcutFocusReason);
-    lightMenuEntryForKeyboard(0);
-}
-
-void Form1::lightMenuEntryForKeyboard(int index) {
-    keyboardEntry_ = index;
-    for (int i = 0; i < kMenuEntries; ++i)
-        setMenuEntryLit(i, i == index);
-}
-
-bool Form1::menuKeyPress(const QKeyEvent* key) {
-    switch (key->key()) {
-    case Qt::Key_Down:
-        lightMenuEntryForKeyboard((keyboardEntry_ + 1) % kMenuEntries);
-        return true;
-    case Qt::Key_Up:
-        lightMenuEntryForKeyboard(keyboardEntry_ <= 0 ? kMenuEntries - 1 : keyboardEntry_ - 1);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        if (keyboardEntry_ >= 0) // nothing is chosen once the mouse has crossed the panel
-            menuEntry_Click(keyboardEntry_);
-        return true;
-    case Qt::Key_Escape:
-        hideOptionsPanel();
-        return true;
-    default:
-        return false;
-    }
-}
-
-void Form1::setMenuEntryLit(int index, bool lit) {
-    QLabel* entry = menuEntries_[index];
-    const QColor background = lit ? palette::green : palette::greyC0;
-    // Every mouse move over the menu lands here: change (and repaint) only what differs.
-    if (entry->palette().color(QPalette::Window) == background && entry->font().bold() == lit)
-        return;
-    QPalette pal = entry->palette();
-    pal.setColor(QPalette::Window, background);
-    entry->setPalette(pal);
-    QFont font = entry->font();
-    font.setBold(lit);
-    entry->setFont(font);
-}
-
-void Form1::menuEntry_Click(int index) {
-    switch (index) {
-    case kMenuWebPage:
+void Form1::runMenuEntry(OptionsMenu::Entry entry) {
+    using Entry = OptionsMenu::Entry;
+    switch (entry) {
+    case Entry::WebPage:
         if (!openInBrowser(resultsPageUrl()))
             showWarning(QStringLiteral("No se pudo abrir la página de resultados (%1): no hay "
                                        "ningún navegador para abrirla.")
                             .arg(resultsPageUrl().toString()));
         break;
-    case kMenuLoadDraw:
-        command2_->click();
+    case Entry::LoadDraw:
+        loadDraw();
         break;
-    case kMenuCheckAll:
-        command3_->click();
+    case Entry::CheckAll:
+        run_.start();
         break;
-    case kMenuTicketView:
+    case Entry::TicketView:
         if (!form3_)
             form3_ = new Form3(this);
-        form3_->open(ticketTexts());
+        form3_->open(run_.ticketTexts());
         break;
-    case kMenuDrawView:
+    case Entry::DrawView:
         if (!form4_)
             form4_ = new Form4(this);
-        form4_->open(drawTexts());
+        form4_->open(run_.drawTexts());
         break;
-    case kMenuSave:
+    case Entry::Save:
         showInFront(form2());
         break;
-    case kMenuInsert:
-        command5_->click();
+    case Entry::InsertLines:
+        insertLines();
         break;
-    case kMenuClear:
-        command8_->click();
+    case Entry::Clear:
+        clearTicket();
         break;
-    case kMenuExit:
+    case Entry::Exit:
         endProgram();
-        return;
+        break;
     }
-    hideOptionsPanel();
 }
 
 void Form1::endProgram() {
@@ -898,57 +593,8 @@ void Form1::endProgram() {
     QCoreApplication::exit(0);
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (watched == label5_) {
-        if (type == QEvent::MouseMove && bt_->pixmap().cacheKey() != bt2M_.cacheKey())
-            bt_->setPixmap(bt2M_);
-        else if (type == QEvent::MouseButtonRelease && isLeftClick(label5_, event)) {
-            if (picture2_->isVisible())
-                hideOptionsPanel();
-            else
-                picture2_->show();
-        }
-        return false;
-    }
-    if (watched == picture2_) {
-        if (type == QEvent::MouseMove) {
-            for (int i = 0; i < kMenuEntries; ++i)
-                setMenuEntryLit(i, false);
-            keyboardEntry_ = -1;
-        } else if (type == QEvent::KeyPress) {
-            return menuKeyPress(static_cast<QKeyEvent*>(event));
-        } else if (type == QEvent::FocusOut && picture2_->isVisible()) {
-            // The focus went elsewhere in the window (Tab, a click): so does the keyboard's
-            // attention, and the menu closes. A window that takes over leaves it open.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                closeOptionsPanel(true);
-        }
-        return false;
-    }
-    for (int i = 0; i < kMenuEntries; ++i) {
-        if (watched != menuEntries_[i])
-            continue;
-        if (type == QEvent::MouseMove) {
-            setMenuEntryLit(i, true);
-            keyboardEntry_ = i; // Enter chooses what the mouse lit last
-        } else if (type == QEvent::MouseButtonRelease && isLeftClick(menuEntries_[i], event)) {
-            menuEntry_Click(i);
-        }
-        return false;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void Form1::mousePressEvent(QMouseEvent* event) {
     MueveVentana(this, event->globalPosition().toPoint());
-}
-
-void Form1::mouseMoveEvent(QMouseEvent* event) {
-    if (bt_->pixmap().cacheKey() != bt1M_.cacheKey())
-        bt_->setPixmap(bt1M_);
-    QWidget::mouseMoveEvent(event);
 }
 
 void Form1::paintEvent(QPaintEvent*) {

@@ -106,6 +106,7 @@ bool Form3::rowLabelsVisible() const {
 
 // The toggle's caption says what a press will do; its colour tells the two states apart.
 void Form3::setRowLabelsShown(bool shown) {
+    numbersShown_ = shown;
     for (const MarkSheetColumn& column : columns_)
         column.panel()->setRowLabelsVisible(shown);
     command1_->setText(shown ? kHideNumbers : kShowNumbers);
@@ -113,7 +114,7 @@ void Form3::setRowLabelsShown(bool shown) {
 }
 
 void Form3::toggleNumbers() {
-    setRowLabelsShown(command1_->text() == kShowNumbers);
+    setRowLabelsShown(!numbersShown_);
 }
 
 // Closed from the desktop (a window manager's close), the view closes as its "X" closes it.

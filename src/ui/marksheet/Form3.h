@@ -59,6 +59,7 @@ private:
     QPlainTextEdit* text2_ = nullptr;
     FlatButton* command1_ = nullptr;
     FlatButton* command10_ = nullptr;
+    bool numbersShown_ = false; // the numbers printed across the rows of cells
 };
 
 } // namespace deved

@@ -2,7 +2,7 @@
 
 #include "model/TicketLayout.h"
 #include "store/ProfileLayout.h"
-#include "store/ProfileStore.h"
+#include "store/ProfileSession.h"
 #include "ui/art/SaveWindowArt.h"
 #include "ui/kit/CommandButton.h"
 #include "ui/kit/FlatButton.h"
@@ -13,7 +13,6 @@
 #include "ui/kit/VbStyle.h"
 #include "ui/kit/WindowActivation.h"
 #include "ui/kit/WindowDrag.h"
-#include "ui/main/Form1.h"
 #include "ui/save/SaveWindowVerticalLabel.h"
 
 #include <QButtonGroup>
@@ -32,14 +31,10 @@ namespace deved {
 
 namespace {
 
-using profile::drawKey;
-using profile::drawSection;
 using profile::kSlots;
 using profile::lineKey;
-using profile::slotSection;
 
 constexpr int kLinesPerSlot = kLines;
-constexpr int kDrawButton = 5; // Command1(5) saves the draw; 0..4 save a slot
 
 QString slotCaption(int k) {
     return QStringLiteral("TEKI %1").arg(k + 1);
@@ -69,8 +64,8 @@ void setBoxColors(QLineEdit* box, const QColor& text, const QColor& background) 
 
 } // namespace
 
-Form2::Form2(Form1& main, const QString& profile, const SaveWindowCopies& copies)
-    : QWidget(&main, Qt::Tool | Qt::FramelessWindowHint), main_(main) {
+Form2::Form2(ProfileSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), session_(session) {
     setWindowTitle(QStringLiteral("Guardar"));
     setFixedSize(px(5520), px(5850));
     QPalette pal = palette();
@@ -99,8 +94,20 @@ Form2::Form2(Form1& main, const QString& profile, const SaveWindowCopies& copies
     // The draw box, not the "X" before it, has the focus when the window first shows.
     happio_->setFocus();
 
-    combo1_->setEditText(profile);
-    showCopies(copies);
+    combo1_->setEditText(session_.writeProfile());
+    showCopies();
+    // The boxes are the copies' editors: what the user types, or a clear button empties, is the
+    // copy; a reload shows the copies again.
+    connect(happio_, &QLineEdit::textChanged, &session_, &ProfileSession::setDrawCopy);
+    for (int i = 0; i < ProfileSession::kSlotLines; ++i)
+        connect(sav_[i], &QLineEdit::textChanged, this,
+                [this, i](const QString& text) { session_.setSlotLineCopy(i, text); });
+    connect(&session_, &ProfileSession::copiesReloaded, this, &Form2::showCopies);
+    connect(combo1_, &QComboBox::editTextChanged, &session_, &ProfileSession::setWriteProfile);
+    connect(&session_, &ProfileSession::writeProfileChanged, combo1_, [this](const QString& name) {
+        if (combo1_->currentText() != name)
+            combo1_->setEditText(name);
+    });
 }
 
 void Form2::buildTitle() {
@@ -113,15 +120,10 @@ void Form2::buildTitle() {
     command10_->setGeometry(twipsRect(5160, 120, 255, 255));
     command10_->setFont(boldFont(Face::SansSerif, 9.75));
     command10_->setToolTip(QStringLiteral("Cerrar"));
-    connect(command10_, &QPushButton::clicked, this, [this] { Command10_Click(); });
+    connect(command10_, &QPushButton::clicked, this, &Form2::closeWindow);
 }
 
 void Form2::buildDrawPanel() {
-    // Created before the draw panel so that the panel covers it: the user never sees it.
-    label2_ = new QLabel(QStringLiteral("0"), this);
-    label2_->setGeometry(twipsRect(4440, 600, 375, 255));
-    label2_->setFont(boldFont(Face::SansSerif, 8.25));
-
     picture2_ = makePanel(this, twipsRect(480, 360, 4335, 975), palette::greyC0);
 
     happio_ = new QLineEdit(QStringLiteral("00 00 00 00 00 00 00"), picture2_);
@@ -136,15 +138,19 @@ void Form2::buildDrawPanel() {
     saveDraw->setGeometry(twipsRect(3120, 600, 975, 195));
     saveDraw->setFont(boldFont(Face::SansSerif, 8.25));
     command1_[kDrawButton] = saveDraw;
-    connect(saveDraw, &QPushButton::clicked, this, [this] { Command1_Click(kDrawButton); });
+    connect(saveDraw, &QPushButton::clicked, this, [this] { save(kDrawButton); });
 }
 
 void Form2::buildSelectors() {
     combo1_ = new ProfileSelector(this);
     combo1_->setFont(boldFont(Face::SansSerif, 9.75));
     combo1_->setGeometry(twipsRect(960, 1440, 975, 315));
-    // Only picking an entry of the list counts; typing a name raises nothing.
-    connect(combo1_, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    // Picking an entry of the list makes it the profile of both windows; a typed name is only
+    // where saves go.
+    connect(combo1_, &QComboBox::activated, this, [this] {
+        session_.pickProfile(combo1_->currentText());
+        emit profilePicked();
+    });
 
     const QPoint places[kSlots] = {
         {2040, 1440}, {3120, 1440}, {960, 1800}, {2040, 1800}, {3120, 1800}};
@@ -157,10 +163,9 @@ void Form2::buildSelectors() {
         slotGroup->addButton(option);
         option->setChecked(k == 0);
         option1_[k] = option;
-        // Raised when the option becomes selected, by the user or by "X".
-        connect(option, &QPushButton::toggled, this, [this, k](bool selected) {
-            if (selected)
-                Option1_Click(k);
+        connect(option, &QPushButton::clicked, this, [this, k] {
+            if (k != selectedSlot_)
+                chooseSlot(k);
         });
     }
 }
@@ -189,7 +194,7 @@ void Form2::buildSlotPanel(int k) {
         NumberKeyFilter::install(box);
         box->installEventFilter(this); // for the click into the box
         // Only the user's typing can fill a line: texts set by code never move the focus.
-        connect(box, &QLineEdit::textEdited, this, [this, i] { SAV_Change(i); });
+        connect(box, &QLineEdit::textEdited, this, [this, i] { boxEdited(i); });
         sav_[i] = box;
 
         auto* bar = new ShapeBox(panel, palette::midGreen);
@@ -202,23 +207,19 @@ void Form2::buildSlotPanel(int k) {
     save->setGeometry(twipsRect(960, 2760, 1215, 255));
     save->setFont(boldFont(Face::SansSerif, 8.25));
     command1_[k] = save;
-    connect(save, &QPushButton::clicked, this, [this, k] { Command1_Click(k); });
+    connect(save, &QPushButton::clicked, this, [this, k] { this->save(k); });
 
     auto* clear = new FlatButton(QStringLiteral("Borrar"), palette::red, panel);
     clear->setGeometry(twipsRect(2760, 2880, 615, 195));
     clear->setFont(defaultFont());
     clear_[k] = clear;
-    connect(clear, &QPushButton::clicked, this, [this, k] { clear_Click(k); });
+    connect(clear, &QPushButton::clicked, this, [this, k] { clearSlot(k); });
 }
 
-void Form2::Cad1() {
-    showCopies(SaveWindowCopies::read(main_.store(), main_.readProfile()));
-}
-
-void Form2::showCopies(const SaveWindowCopies& copies) {
-    setTextFromCode(happio_, copies.draw);
-    for (int i = 0; i < SaveWindowCopies::kSlotLines; ++i)
-        setTextFromCode(sav_[i], copies.lines[size_t(i)]);
+void Form2::showCopies() {
+    setTextFromCode(happio_, session_.drawCopy());
+    for (int i = 0; i < ProfileSession::kSlotLines; ++i)
+        setTextFromCode(sav_[i], session_.slotLineCopy(i));
 }
 
 QString Form2::saveQuestion(const QString& profile) {
@@ -226,64 +227,45 @@ QString Form2::saveQuestion(const QString& profile) {
            QString(13, QLatin1Char(' ')) + profile + QStringLiteral(" ?");
 }
 
-void Form2::Option1_Click(int k) {
+void Form2::chooseSlot(int k) {
+    selectedSlot_ = k;
+    option1_[k]->setChecked(true);
     picture1_[k]->show();
-    label3_->setText(option1_[k]->text());
+    label3_->setText(slotCaption(k));
     for (int p = 0; p < kSlots; ++p)
-        if (!option1_[p]->isChecked())
+        if (p != k)
             picture1_[p]->hide();
-    main_.Lee(k);
-    // The main window has slot buttons for the first four slots only: for "TEKI 5" its
-    // buttons keep their selection while its ticket shows slot 5.
-    if (k < 4)
-        main_.Option1(k)->click();
+    emit slotChosen(k);
 }
 
-void Form2::Combo1_Click() {
-    main_.Combo1()->setCurrentText(combo1_->currentText());
-    Cad1();
-    main_.Lee(0);
-}
-
-void Form2::SAV_Click(int i) {
-    setCurrentBoxIndex(i);
-}
-
-void Form2::SAV_Change(int i) {
+void Form2::boxEdited(int i) {
     if (sav_[i]->cursorPosition() != kLineStringLength)
         return;
-    for (int p = 0; p < kSlots; ++p) {
-        if (picture1_[p]->isHidden())
-            continue;
-        const int first = kLinesPerSlot * p;
-        const auto inPanel = [first](int index) {
-            return index >= first && index < first + kLinesPerSlot;
-        };
-        // The index names the box the user entered by a click, a clear button or an earlier
-        // advance. When it names no box of this panel (the user tabbed into the panel after
-        // choosing another slot), count from the box that changed instead.
-        int index = currentBoxIndex();
-        if (!inPanel(index))
-            index = i;
-        ++index;
-        if (index == first + kLinesPerSlot)
-            index = first;
-        setCurrentBoxIndex(index);
-        sav_[index]->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    const int first = kLinesPerSlot * selectedSlot_;
+    const auto inPanel = [first](int index) {
+        return index >= first && index < first + kLinesPerSlot;
+    };
+    // The index names the box the user entered by a click, a clear button or an earlier
+    // advance. When it names no box of this panel (the user tabbed into the panel after
+    // choosing another slot), count from the box that changed instead.
+    int index = inPanel(currentBox_) ? currentBox_ : i;
+    ++index;
+    if (index == first + kLinesPerSlot)
+        index = first;
+    currentBox_ = index;
+    sav_[index]->setFocus(Qt::OtherFocusReason);
 }
 
-void Form2::clear_Click(int k) {
+void Form2::clearSlot(int k) {
     const int first = kLinesPerSlot * k;
     for (int i = first; i < first + kLinesPerSlot; ++i)
         setTextFromCode(sav_[i], QString());
     sav_[first]->setFocus(Qt::OtherFocusReason);
-    setCurrentBoxIndex(first);
+    currentBox_ = first;
 }
 
-void Form2::Command1_Click(int b) {
-    const QString profile = combo1_->currentText();
+void Form2::save(int b) {
+    const QString profile = session_.writeProfile();
     if (const QString reason = ProfileStore::refusalReason(profile); !reason.isEmpty()) {
         showError(kProgramTitle, QStringLiteral("No se puede usar «%1» como nombre de perfil.\n%2")
                                      .arg(profile, reason));
@@ -292,17 +274,10 @@ void Form2::Command1_Click(int b) {
     if (askSave(saveQuestion(profile)) != QMessageBox::Yes)
         return;
 
-    ProfileWriteResult result;
-    if (b == kDrawButton) {
-        result = main_.store().EscribeIni(profile, drawSection(), drawKey(), happio_->text());
-    } else {
-        QList<ProfileEntry> lines;
-        for (int j = 0; j < kLinesPerSlot; ++j)
-            lines.append({slotSection(b), lineKey(j + 1), sav_[kLinesPerSlot * b + j]->text()});
-        result = main_.store().EscribeVarios(profile, lines);
-    }
+    const ProfileWriteResult result = b == kDrawButton ? session_.saveDraw() : session_.saveSlot(b);
     if (!result.ok) {
-        const QString path = result.path.isEmpty() ? main_.store().pathFor(profile) : result.path;
+        const QString path =
+            result.path.isEmpty() ? session_.store().pathFor(profile) : result.path;
         const QString reason =
             result.error.isEmpty() ? QStringLiteral("motivo desconocido") : result.error;
         showError(kProgramTitle,
@@ -310,19 +285,16 @@ void Form2::Command1_Click(int b) {
                       .arg(profile, path, reason));
         return;
     }
-
-    if (b == kDrawButton) {
-        main_.Command2()->click(); // "Cargar Happio": the draw fields follow the draw box
+    if (b == kDrawButton)
         return;
-    }
     for (int j = 0; j < kLinesPerSlot; ++j)
         shape1_[kLinesPerSlot * b + j]->setFillColor(palette::green);
-    main_.Lee(b);
 }
 
-void Form2::Command10_Click() {
-    // Selecting "TEKI 1" loads slot 1 into the main window, as choosing it does.
-    option1_[0]->setChecked(true);
+void Form2::closeWindow() {
+    // Selecting "TEKI 1" shows slot 1 in the ticket, as choosing it does.
+    if (selectedSlot_ != 0)
+        chooseSlot(0);
     for (ShapeBox* bar : shape1_)
         bar->setFillColor(palette::midGreen);
     hide();
@@ -331,8 +303,8 @@ void Form2::Command10_Click() {
 // Closed from the desktop (a window manager's close), the window closes as its "X" closes it.
 void Form2::closeEvent(QCloseEvent* event) {
     // Windows left open when the program ends are closed too: then it only goes.
-    if (main_.isVisible())
-        Command10_Click();
+    if (parentWidget() && parentWidget()->isVisible())
+        closeWindow();
     event->accept();
 }
 
@@ -341,20 +313,12 @@ void Form2::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
-int Form2::currentBoxIndex() const {
-    return label2_->text().toInt();
-}
-
-void Form2::setCurrentBoxIndex(int index) {
-    label2_->setText(QString::number(index));
-}
-
 bool Form2::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const auto box = std::find(sav_.begin(), sav_.end(), watched);
         if (box != sav_.end())
-            SAV_Click(int(box - sav_.begin()));
+            currentBox_ = int(box - sav_.begin());
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -2,7 +2,6 @@
 
 #include "ui/art/SaveWindowArt.h"
 #include "ui/kit/ProfileSelector.h"
-#include "ui/save/SaveWindowCopies.h"
 
 #include <QMessageBox>
 #include <QWidget>
@@ -17,21 +16,23 @@ class QPushButton;
 namespace deved {
 
 class FlatButton;
-class Form1;
+class ProfileSession;
 class SaveWindowVerticalLabel;
 class ShapeBox;
 
 // The save window: edits the five saved tickets ("TEKI 1".."TEKI 5") and the draw string of a
-// profile and writes them to its file. Its draw box is the copy the main window loads the draw
-// from ("Cargar Happio"); the main window loads tickets from the file itself.
+// profile and writes them to its file. Its boxes show and edit the profile session's copies;
+// the draw copy is also what the main window loads the draw from. Choosing a slot, or picking
+// a profile, here shows that slot in the ticket too: the window says so (slotChosen,
+// profilePicked) and the main window loads it.
 //
 // Controls keep the names of the design. Box SAV(5k + j) holds line j (A..E) of the slot with
 // option index k; its panel is Picture1(k) and its save bar Shape1(5k + j).
 class Form2 : public QWidget {
     Q_OBJECT
 public:
-    // Opens hidden, its selector showing `profile` and its boxes holding `copies`.
-    Form2(Form1& main, const QString& profile, const SaveWindowCopies& copies);
+    // Opens hidden, showing the session's write profile and copies.
+    Form2(ProfileSession& session, QWidget* parent);
 
     QLineEdit* happio() const { return happio_; }       // the draw box, happio(1)
     QLineEdit* SAV(int i) const { return sav_.at(i); }  // slot line boxes 0..24
@@ -51,12 +52,17 @@ public:
     FlatButton* Command5() const { return clear_[3]; }
     FlatButton* Command6() const { return clear_[4]; }
     FlatButton* Command10() const { return command10_; } // "X": hides the window
-    QLabel* Label2() const { return label2_; }           // current box index, hidden under Picture2
+    // The box (0..24) the focus advance counts from: set by a click into a box, a clear button
+    // or an advance.
+    int currentBoxIndex() const { return currentBox_; }
     SaveWindowVerticalLabel* Label3() const { return label3_; } // the selected slot's caption
     SaveWindowVerticalLabel* Label4() const { return label4_; } // the window's title
 
-    // Reloads the draw box and all 25 slot line boxes from the main window's profile.
-    void Cad1();
+    // Selects slot option k (0..4): its panel shows, and the ticket shows the slot.
+    void chooseSlot(int k);
+    // Saves slot k (0..4), or with kDrawButton the draw, after the question.
+    void save(int b);
+    static constexpr int kDrawButton = 5; // Command1(5) saves the draw; 0..4 save a slot
 
     // The question asked before every save; answers Yes, No or Cancel. Tests replace it.
     std::function<QMessageBox::StandardButton(const QString& text)> askSave;
@@ -65,6 +71,12 @@ public:
 
     // The text of the save question for `profile`.
     static QString saveQuestion(const QString& profile);
+
+signals:
+    // Slot option k (0..4) was chosen: the ticket shows that slot.
+    void slotChosen(int k);
+    // A profile was picked from the list: the ticket shows its first slot.
+    void profilePicked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,20 +90,13 @@ private:
     void buildDrawPanel();
     void buildSelectors();
     void buildSlotPanel(int k);
-    void showCopies(const SaveWindowCopies& copies);
+    void showCopies();
 
-    void Option1_Click(int k);
-    void Combo1_Click();
-    void SAV_Click(int i);
-    void SAV_Change(int i);
-    void clear_Click(int k);
-    void Command1_Click(int b);
-    void Command10_Click();
+    void boxEdited(int i);
+    void clearSlot(int k);
+    void closeWindow();
 
-    int currentBoxIndex() const;
-    void setCurrentBoxIndex(int index);
-
-    Form1& main_;
+    ProfileSession& session_;
     QLineEdit* happio_ = nullptr;
     std::array<QLineEdit*, 25> sav_{};
     std::array<ShapeBox*, 25> shape1_{};
@@ -103,10 +108,11 @@ private:
     ProfileSelector* combo1_ = nullptr;
     QWidget* picture2_ = nullptr;
     FlatButton* command10_ = nullptr;
-    QLabel* label2_ = nullptr;
     SaveWindowVerticalLabel* label3_ = nullptr;
     SaveWindowVerticalLabel* label4_ = nullptr;
     SaveWindowArt background_;
+    int selectedSlot_ = 0;
+    int currentBox_ = 0;
 };
 
 } // namespace deved

@@ -51,6 +51,22 @@ struct MainWindowFixture {
         window = std::make_unique<Form1>(ProfileStore(folder.path()));
     }
     Form1& w() { return *window; }
+
+    // "verificar todo" and every tick of the scan and the count, up to "...OK...".
+    void runToEnd() {
+        VerificationRun& run = window->run();
+        run.start();
+        for (int ticks = 0; run.isScanning(); ++ticks) {
+            if (ticks > 40)
+                qFatal("the scan does not end");
+            run.scanTick();
+        }
+        for (int ticks = 0; run.isCounting(); ++ticks) {
+            if (ticks > 10)
+                qFatal("the count does not end");
+            run.countTick();
+        }
+    }
 };
 
 } // namespace deved::testing

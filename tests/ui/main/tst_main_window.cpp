@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "ui/main/OptionsMenu.h"
+
 #include "ui/kit/FlatButton.h"
 #include "ui/kit/LineShape.h"
 #include "ui/kit/NumberKeyFilter.h"
@@ -31,8 +33,7 @@ class TestMainWindow : public QObject {
 private slots:
     void startUpLoadsSlotOneAndTheDraw();
     void startUpWithoutProfileLeavesEveryFieldEmpty();
-    void insertLines_data();
-    void insertLines();
+    void insertLinesKeepsTheResults();
     void clearKeepsTheDraw();
     void slotButtons();
     void clickingTheSelectedSlotReloadsIt_data();
@@ -75,8 +76,8 @@ private:
     // Shows the window and waits until it has the keyboard.
     // Opens the options menu and clicks one of its entries.
     static void chooseFromMenu(Form1& w, int entry) {
-        QTest::mouseClick(w.Label5(), Qt::LeftButton);
-        QTest::mouseClick(w.menuEntry(entry), Qt::LeftButton);
+        QTest::mouseClick(w.optionsMenu()->caption(), Qt::LeftButton);
+        QTest::mouseClick(w.optionsMenu()->entry(entry), Qt::LeftButton);
     }
     static bool showActive(Form1& w) {
         w.show();
@@ -97,7 +98,7 @@ private:
     }
     static QStringList ticket(Form1& w) {
         QStringList texts;
-        for (const QString& text : w.ticketTexts())
+        for (const QString& text : w.run().ticketTexts())
             texts.append(text);
         return texts;
     }
@@ -119,13 +120,12 @@ void TestMainWindow::startUpLoadsSlotOneAndTheDraw() {
     QCOMPARE(w.form2()->happio()->text(), "01 05 12 23 34 41 07");
     QCOMPARE(w.form2()->SAV(10)->text(), "33 32 31 30 29 28");
     QVERIFY(!w.form2()->isVisible());
-    QVERIFY(!w.Picture2()->isVisible());
-    QVERIFY(w.Timer6()->isActive());
-    QCOMPARE(w.Timer6()->interval(), 100);
-    QVERIFY(!w.Timer1()->isActive());
-    QVERIFY(!w.Timer2()->isActive());
+    QVERIFY(!w.optionsMenu()->panel()->isVisible());
+    QVERIFY(w.run().isHighlighting());
+    QVERIFY(!w.run().isScanning());
+    QVERIFY(!w.run().isCounting());
     // Filling the line boxes from the profile is not typing: the focus stays where it was.
-    QCOMPARE(w.Label18()->text(), "1");
+    QCOMPARE(w.focusWidget(), w.numeros(1));
 }
 
 void TestMainWindow::startUpWithoutProfileLeavesEveryFieldEmpty() {
@@ -138,42 +138,27 @@ void TestMainWindow::startUpWithoutProfileLeavesEveryFieldEmpty() {
         QCOMPARE(w.Text1(line)->text(), QString());
 }
 
-void TestMainWindow::insertLines_data() {
-    QTest::addColumn<QString>("lineBox");
-    QTest::addColumn<QStringList>("fields");
-    QTest::newRow("full line") << "01 05 12 23 34 41"
-                               << QStringList{"01", "05", "12", "23", "34", "41"};
-    QTest::newRow("fewer numbers") << "07 08" << QStringList{"07", "08", "", "", "", ""};
-    QTest::newRow("one number and a space") << "05 " << QStringList{"05 ", "", "", "", "", ""};
-    QTest::newRow("beyond the sixth")
-        << "1 2 3 4 5 6 7 8" << QStringList{"1", "2", "3", "4", "5", "6"};
-    QTest::newRow("two spaces") << "01  05" << QStringList{"01", "", "05", "", "", ""};
-    QTest::newRow("empty") << "" << QStringList(6, QString());
-}
-
-void TestMainWindow::insertLines() {
-    QFETCH(QString, lineBox);
-    QFETCH(QStringList, fields);
+// The line boxes go into the ticket through the token rule (tested on its own): a line box of
+// one number, two spaces and another gives the fields '01', '', '05'.
+void TestMainWindow::insertLinesKeepsTheResults() {
     MainWindowFixture f;
     Form1& w = f.w();
-    w.Shape1(14)->setFillColor(palette::green);
-    w.Label3(2)->setText("4");
-    w.Text1(3)->setText(lineBox);
+    f.runToEnd(); // line A holds the whole draw
+    w.Text1(3)->setText("01  05");
     w.Command5()->click();
-    QCOMPARE(ticket(w).mid(12, 6), fields);
+    QCOMPARE(ticket(w).mid(12, 6), QStringList({"01", "", "05", "", "", ""}));
     QCOMPARE(ticket(w).mid(0, 6), QStringList({"01", "05", "12", "23", "34", "41"}));
     // Flags, counts and the draw are not the command's business.
-    QCOMPARE(w.Shape1(14)->fillColor(), palette::green);
-    QCOMPARE(w.Label3(2)->text(), "4");
+    QCOMPARE(w.Shape1(1)->fillColor(), palette::green);
+    QCOMPARE(w.Label3(1)->text(), "6");
     QCOMPARE(w.happio(7)->text(), "07");
 }
 
 void TestMainWindow::clearKeepsTheDraw() {
     MainWindowFixture f;
     Form1& w = f.w();
-    w.Shape1(3)->setFillColor(palette::green);
-    w.Shape2(2)->setFillColor(palette::green);
-    w.Label3(1)->setText("3");
+    f.runToEnd();
+    QCOMPARE(w.Shape2(2)->fillColor(), palette::green);
     w.Command8()->click();
     QCOMPARE(ticket(w), QStringList(30, QString()));
     for (int i = 1; i <= 30; ++i)
@@ -198,8 +183,8 @@ void TestMainWindow::slotButtons() {
     QCOMPARE(ticket(w), QStringList(30, QString()));
     QCOMPARE(w.Text1(1)->text(), QString());
     // Out of range does nothing.
-    w.Lee(5);
-    w.Lee(-1);
+    w.loadSlot(5);
+    w.loadSlot(-1);
     QCOMPARE(ticket(w), QStringList(30, QString()));
 }
 
@@ -239,7 +224,7 @@ void TestMainWindow::drawOfSixNumbersLeavesTheBonusEmpty() {
     MainWindowFixture f;
     Form1& w = f.w();
     w.form2()->happio()->setText("01 02 03 04 05 06");
-    w.Command2()->click();
+    w.loadDraw();
     QCOMPARE(w.happio(6)->text(), "06");
     QCOMPARE(w.happio(7)->text(), QString());
 }
@@ -362,7 +347,6 @@ void TestMainWindow::lineBoxesPassTheFocusOn() {
     fill(4);
     fill(5);
     QCOMPARE(w.focusWidget(), w.Text1(1)); // after E it comes back to A
-    QCOMPARE(w.Label18()->text(), "1");
 
     // The counter is not tied to the box: filling C first sends the focus to B.
     MainWindowFixture fresh;
@@ -413,7 +397,7 @@ void TestMainWindow::typingAProfileNameChangesNothingUntilUsed() {
     w.Combo1()->setFocus();
     w.Combo1()->lineEdit()->clear();
     QTest::keyClicks(w.Combo1()->lineEdit(), "Zavi"); // as typed, not completed to "Zavidar"
-    QCOMPARE(w.readProfile(), "Zavi");
+    QCOMPARE(w.session().readProfile(), "Zavi");
     QCOMPARE(w.form2()->Combo1()->currentText(), "ZE6");
     QCOMPARE(w.Text1(1)->text(), "01 05 12 23 34 41");
     // The next read uses the typed profile, which has no file yet.
@@ -425,49 +409,49 @@ void TestMainWindow::typingAProfileNameChangesNothingUntilUsed() {
     // Profile files tell case apart: a list name typed in other case stays as typed.
     w.Combo1()->lineEdit()->clear();
     QTest::keyClicks(w.Combo1()->lineEdit(), "zavidar");
-    QCOMPARE(w.readProfile(), "zavidar");
+    QCOMPARE(w.session().readProfile(), "zavidar");
 }
 
 void TestMainWindow::optionsMenu() {
     MainWindowFixture f;
     Form1& w = f.w();
     w.show();
-    QTest::mouseClick(w.Label5(), Qt::LeftButton);
-    QVERIFY(w.Picture2()->isVisible());
-    QTest::mouseClick(w.Label5(), Qt::LeftButton);
-    QVERIFY(!w.Picture2()->isVisible());
+    QTest::mouseClick(w.optionsMenu()->caption(), Qt::LeftButton);
+    QVERIFY(w.optionsMenu()->panel()->isVisible());
+    QTest::mouseClick(w.optionsMenu()->caption(), Qt::LeftButton);
+    QVERIFY(!w.optionsMenu()->panel()->isVisible());
 
     // The menu button shows its hover picture under the mouse and its normal one on the
     // background.
-    const QImage normal = w.bt()->pixmap().toImage();
-    moveMouseOver(w.Label5());
-    QVERIFY(w.bt()->pixmap().toImage() != normal);
+    const QImage normal = w.optionsMenu()->button()->pixmap().toImage();
+    moveMouseOver(w.optionsMenu()->caption());
+    QVERIFY(w.optionsMenu()->button()->pixmap().toImage() != normal);
     moveMouseOver(&w);
-    QCOMPARE(w.bt()->pixmap().toImage(), normal);
+    QCOMPARE(w.optionsMenu()->button()->pixmap().toImage(), normal);
 
     // Entries light up green and bold and stay lit until the mouse crosses the panel.
-    QTest::mouseClick(w.Label5(), Qt::LeftButton);
-    moveMouseOver(w.menuEntry(1));
-    moveMouseOver(w.menuEntry(2));
-    for (int i = 0; i < Form1::kMenuEntries; ++i) {
+    QTest::mouseClick(w.optionsMenu()->caption(), Qt::LeftButton);
+    moveMouseOver(w.optionsMenu()->entry(1));
+    moveMouseOver(w.optionsMenu()->entry(2));
+    for (int i = 0; i < OptionsMenu::kEntries; ++i) {
         const bool lit = i == 1 || i == 2;
-        QCOMPARE(w.menuEntry(i)->palette().color(QPalette::Window),
+        QCOMPARE(w.optionsMenu()->entry(i)->palette().color(QPalette::Window),
                  lit ? palette::green : palette::greyC0);
-        QCOMPARE(w.menuEntry(i)->font().bold(), lit);
+        QCOMPARE(w.optionsMenu()->entry(i)->font().bold(), lit);
     }
     // Closing and opening the menu leaves them lit.
-    QTest::mouseClick(w.Label5(), Qt::LeftButton);
-    QTest::mouseClick(w.Label5(), Qt::LeftButton);
-    QVERIFY(w.Picture2()->isVisible());
+    QTest::mouseClick(w.optionsMenu()->caption(), Qt::LeftButton);
+    QTest::mouseClick(w.optionsMenu()->caption(), Qt::LeftButton);
+    QVERIFY(w.optionsMenu()->panel()->isVisible());
     for (const int i : {1, 2})
-        QVERIFY(w.menuEntry(i)->font().bold());
-    moveMouseOver(w.Picture2());
-    for (int i = 0; i < Form1::kMenuEntries; ++i) {
-        QCOMPARE(w.menuEntry(i)->palette().color(QPalette::Window), palette::greyC0);
-        QVERIFY(!w.menuEntry(i)->font().bold());
+        QVERIFY(w.optionsMenu()->entry(i)->font().bold());
+    moveMouseOver(w.optionsMenu()->panel());
+    for (int i = 0; i < OptionsMenu::kEntries; ++i) {
+        QCOMPARE(w.optionsMenu()->entry(i)->palette().color(QPalette::Window), palette::greyC0);
+        QVERIFY(!w.optionsMenu()->entry(i)->font().bold());
     }
-    QCOMPARE(w.menuEntry(0)->text(), "Abrir Pagina Web");
-    QCOMPARE(w.menuEntry(8)->text(), "Salir");
+    QCOMPARE(w.optionsMenu()->entry(0)->text(), "Abrir Pagina Web");
+    QCOMPARE(w.optionsMenu()->entry(8)->text(), "Salir");
 }
 
 void TestMainWindow::menuButtonGoesBackToNormalOffIt_data() {
@@ -490,25 +474,26 @@ void TestMainWindow::menuButtonGoesBackToNormalOffIt() {
     Form1& w = f.w();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const QImage normal = w.bt()->pixmap().toImage();
-    QTest::mouseMove(w.windowHandle(), w.Label5()->mapTo(&w, w.Label5()->rect().center()));
-    QVERIFY(w.bt()->pixmap().toImage() != normal);
+    const QImage normal = w.optionsMenu()->button()->pixmap().toImage();
+    QTest::mouseMove(w.windowHandle(), w.optionsMenu()->caption()->mapTo(
+                                           &w, w.optionsMenu()->caption()->rect().center()));
+    QVERIFY(w.optionsMenu()->button()->pixmap().toImage() != normal);
     QTest::mouseMove(w.windowHandle(), place(w));
-    QCOMPARE(w.bt()->pixmap().toImage(), normal);
+    QCOMPARE(w.optionsMenu()->button()->pixmap().toImage(), normal);
 }
 
 void TestMainWindow::onlyTheLeftButtonUsesTheMenu() {
     MainWindowFixture f;
     Form1& w = f.w();
     w.show();
-    QTest::mouseClick(w.Label5(), Qt::RightButton);
-    QVERIFY(!w.Picture2()->isVisible());
-    QTest::mouseClick(w.Label5(), Qt::LeftButton);
-    QVERIFY(w.Picture2()->isVisible());
+    QTest::mouseClick(w.optionsMenu()->caption(), Qt::RightButton);
+    QVERIFY(!w.optionsMenu()->panel()->isVisible());
+    QTest::mouseClick(w.optionsMenu()->caption(), Qt::LeftButton);
+    QVERIFY(w.optionsMenu()->panel()->isVisible());
     const QStringList before = ticket(w);
-    QTest::mouseClick(w.menuEntry(7), Qt::MiddleButton); // "Borrar Todo"
+    QTest::mouseClick(w.optionsMenu()->entry(7), Qt::MiddleButton); // "Borrar Todo"
     QCOMPARE(ticket(w), before);
-    QVERIFY(w.Picture2()->isVisible());
+    QVERIFY(w.optionsMenu()->panel()->isVisible());
 }
 
 void TestMainWindow::menuFromTheKeyboard() {
@@ -518,37 +503,37 @@ void TestMainWindow::menuFromTheKeyboard() {
     w.numeros(5)->setFocus();
     const auto lit = [&w] {
         QList<int> entries;
-        for (int i = 0; i < Form1::kMenuEntries; ++i)
-            if (w.menuEntry(i)->font().bold())
+        for (int i = 0; i < OptionsMenu::kEntries; ++i)
+            if (w.optionsMenu()->entry(i)->font().bold())
                 entries.append(i);
         return entries;
     };
 
     QTest::keyClick(w.numeros(5), Qt::Key_F10);
-    QVERIFY(w.Picture2()->isVisible());
+    QVERIFY(w.optionsMenu()->panel()->isVisible());
     QCOMPARE(lit(), QList<int>{0});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // round to the last entry
-    QCOMPARE(lit(), QList<int>{Form1::kMenuEntries - 1});
+    QCOMPARE(lit(), QList<int>{OptionsMenu::kEntries - 1});
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(lit(), QList<int>{3}); // "Ver Tekki"
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(w.form3() && w.form3()->isVisible());
-    QVERIFY(!w.Picture2()->isVisible());
+    QVERIFY(!w.optionsMenu()->panel()->isVisible());
 
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_F10);
-    QVERIFY(w.Picture2()->isVisible());
+    QVERIFY(w.optionsMenu()->panel()->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(!w.Picture2()->isVisible());
+    QVERIFY(!w.optionsMenu()->panel()->isVisible());
     QCOMPARE(QApplication::focusWidget(), w.numeros(5)); // where the typing was
     QVERIFY(lit().isEmpty());
 
     // Tab takes the focus, and the menu closes with it.
     QTest::keyClick(&w, Qt::Key_F10);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QVERIFY(!w.Picture2()->isVisible());
+    QVERIFY(!w.optionsMenu()->panel()->isVisible());
     QVERIFY(lit().isEmpty());
 }
 
@@ -563,28 +548,28 @@ void TestMainWindow::keyboardMenuWithTheMouseAndOtherWindows() {
     QTest::keyClick(&w, Qt::Key_F10);
     for (int i = 0; i < 7; ++i) // "Borrar Todo"
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    moveMouseOver(w.menuEntry(2)); // "Verificar Todo"
+    moveMouseOver(w.optionsMenu()->entry(2)); // "Verificar Todo"
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(w.Timer1()->isActive());
+    QVERIFY(w.run().isScanning());
     QCOMPARE(ticket(w), ticketBefore);
 
     // Once the mouse has crossed the panel, nothing is lit and Enter chooses nothing.
     QTest::keyClick(&w, Qt::Key_F10);
-    moveMouseOver(w.Picture2());
+    moveMouseOver(w.optionsMenu()->panel());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(w.Picture2()->isVisible());
+    QVERIFY(w.optionsMenu()->panel()->isVisible());
     QCOMPARE(ticket(w), ticketBefore);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QVERIFY(!w.Picture2()->isVisible());
+    QVERIFY(!w.optionsMenu()->panel()->isVisible());
 
     // F10 in the save window, which belongs to the main window, is not for the main menu.
     QTest::keyClick(&w, Qt::Key_F10);
     w.form2()->show();
     w.form2()->windowHandle()->requestActivate();
     QTRY_COMPARE(QGuiApplication::focusWindow(), w.form2()->windowHandle());
-    QVERIFY(w.Picture2()->isVisible()); // a window that takes over leaves the menu open
+    QVERIFY(w.optionsMenu()->panel()->isVisible()); // a window that takes over leaves the menu open
     QTest::keyClick(w.form2(), Qt::Key_F10);
-    QVERIFY(w.Picture2()->isVisible());
+    QVERIFY(w.optionsMenu()->panel()->isVisible());
 }
 
 void TestMainWindow::menuEntriesActAndHideThePanel() {
@@ -592,10 +577,10 @@ void TestMainWindow::menuEntriesActAndHideThePanel() {
     Form1& w = f.w();
     w.show();
     auto pick = [&](int entry) {
-        QTest::mouseClick(w.Label5(), Qt::LeftButton);
-        QVERIFY(w.Picture2()->isVisible());
-        QTest::mouseClick(w.menuEntry(entry), Qt::LeftButton);
-        QVERIFY(!w.Picture2()->isVisible());
+        QTest::mouseClick(w.optionsMenu()->caption(), Qt::LeftButton);
+        QVERIFY(w.optionsMenu()->panel()->isVisible());
+        QTest::mouseClick(w.optionsMenu()->entry(entry), Qt::LeftButton);
+        QVERIFY(!w.optionsMenu()->panel()->isVisible());
     };
     pick(7); // "Borrar Todo"
     QCOMPARE(ticket(w), QStringList(30, QString()));
@@ -615,7 +600,7 @@ void TestMainWindow::menuEntriesActAndHideThePanel() {
     QCOMPARE(w.form4()->caption()->text(), "11 12    ");
     QVERIFY(w.form4()->isMarked(12));
     pick(2); // "Verificar Todo"
-    QVERIFY(w.Timer1()->isActive());
+    QVERIFY(w.run().isScanning());
 }
 
 void TestMainWindow::webPageEntrySaysWhenNoBrowserOpensIt() {

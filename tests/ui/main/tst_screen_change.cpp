@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "ui/main/OptionsMenu.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
@@ -27,8 +29,8 @@ void TestScreenChange::picturesFollowTheWindowToADenserScreen() {
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.screen(), screens[0]);
     const auto ratiosShown = [&w] {
-        return QList<qreal>{w.bt()->pixmap().devicePixelRatio(),
-                            static_cast<QLabel*>(w.Picture2())->pixmap().devicePixelRatio(),
+        return QList<qreal>{w.optionsMenu()->button()->pixmap().devicePixelRatio(),
+                            w.optionsMenu()->panel()->pixmap().devicePixelRatio(),
                             w.grab().devicePixelRatio()};
     };
     QCOMPARE(ratiosShown(), (QList<qreal>{1, 1, 1}));
@@ -37,10 +39,11 @@ void TestScreenChange::picturesFollowTheWindowToADenserScreen() {
     QTRY_COMPARE(w.screen(), screens[1]);
     QTRY_COMPARE(ratiosShown(), (QList<qreal>{2, 2, 2}));
     // The menu button's other picture is there at the new density too.
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w.Label5()->mapToGlobal(QPointF(3, 3)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w.Label5(), &move);
-    QCOMPARE(w.bt()->pixmap().devicePixelRatio(), 2.0);
+    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3),
+                     w.optionsMenu()->caption()->mapToGlobal(QPointF(3, 3)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w.optionsMenu()->caption(), &move);
+    QCOMPARE(w.optionsMenu()->button()->pixmap().devicePixelRatio(), 2.0);
 }
 
 int main(int argc, char* argv[]) {

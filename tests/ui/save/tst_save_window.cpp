@@ -264,18 +264,18 @@ void TestSaveWindow::focusAdvance() {
     QTest::keyClicks(f.save->SAV(typedInto), typed);
     QCOMPARE(f.save->SAV(typedInto)->text(), typed);
     QCOMPARE(QApplication::focusWidget(), f.save->SAV(focused));
-    QCOMPARE(f.save->Label2()->text(), index);
+    QCOMPARE(QString::number(f.save->currentBoxIndex()), index);
 }
 
 void TestSaveWindow::textsFromCodeNeverAdvance() {
     SaveFixture f; // every stored line fills its box
     QVERIFY(f.showActive());
     QTest::mouseClick(f.save->SAV(1), Qt::LeftButton);
-    f.save->Cad1();
+    f.main->session().reloadCopies();
     setTextFromCode(f.save->SAV(1), kFullLine);
     QCOMPARE(f.save->SAV(1)->text(), kFullLine);
     QCOMPARE(QApplication::focusWidget(), f.save->SAV(1));
-    QCOMPARE(f.save->Label2()->text(), "1");
+    QCOMPARE(QString::number(f.save->currentBoxIndex()), "1");
 }
 
 void TestSaveWindow::clearButton() {
@@ -291,7 +291,7 @@ void TestSaveWindow::clearButton() {
     QCOMPARE(f.boxes(1), f.expectedSlot(1, 1));
     QCOMPARE(f.boxes(3), f.expectedSlot(1, 3));
     QCOMPARE(QApplication::focusWidget(), f.save->SAV(10));
-    QCOMPARE(f.save->Label2()->text(), "10");
+    QCOMPARE(QString::number(f.save->currentBoxIndex()), "10");
     QCOMPARE(f.greenBars(), QList<int>({10, 11, 12, 13, 14}));
     QCOMPARE(fileBytes(f.path("ZE6")), before);
 }
@@ -316,7 +316,7 @@ void TestSaveWindow::longStoredLineSavedWhole() {
     const QString longLine = "01 02 03 04 05 06 07 08 09 10"; // written by another program
     SaveFixture f;
     QVERIFY(ProfileStore(f.dir.path()).EscribeIni("ZE6", "teki2", "B", longLine).ok);
-    f.save->Cad1();
+    f.main->session().reloadCopies();
     QCOMPARE(f.save->SAV(6)->text(), longLine);
 
     f.save->Command1(1)->click();
@@ -575,13 +575,14 @@ void TestSaveWindow::closeAndShowAgain() {
 
     QVERIFY(f.showActive());
     QCOMPARE(f.save->SAV(16)->text(), "01 01");
-    QCOMPARE(f.save->Label2()->text(), "17");
+    QCOMPARE(QString::number(f.save->currentBoxIndex()), "17");
     QCOMPARE(f.save->Combo1()->currentText(), "Prueba");
 }
 
 void TestSaveWindow::questionBox() {
     SaveFixture f;
-    Form2 window(*f.main, "ZE6", {}); // a save window that still asks with its own message box
+    Form2 window(f.main->session(),
+                 f.main.get()); // a save window that still asks with its own message box
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -619,7 +620,8 @@ void TestSaveWindow::questionBox() {
 // close the wrong window).
 void TestSaveWindow::celebrationOverAnOpenQuestion() {
     SaveFixture f;
-    Form2 window(*f.main, "ZE6", {}); // a save window that asks with its own message box
+    Form2 window(f.main->session(),
+                 f.main.get()); // a save window that asks with its own message box
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -1,0 +1,198 @@
+#include "check/VerificationRun.h"
+
+#include "check/LineCount.h"
+#include "check/NumberSearch.h"
+
+namespace deved {
+
+namespace {
+
+// The scan cursor after field 30: the tick at 31 checks nothing, the tick at 32 hands over to
+// the count timer.
+constexpr int kScanEnd = kTicketFields + 2;
+
+} // namespace
+
+VerificationRun::VerificationRun(QObject* parent) : QObject(parent) {
+    scanTimer_.setInterval(kScanIntervalMs);
+    countTimer_.setInterval(kCountIntervalMs);
+    highlightTimer_.setInterval(kHighlightIntervalMs);
+    connect(&scanTimer_, &QTimer::timeout, this, &VerificationRun::scanTick);
+    connect(&countTimer_, &QTimer::timeout, this, &VerificationRun::countTick);
+    connect(&highlightTimer_, &QTimer::timeout, this, &VerificationRun::highlightTick);
+}
+
+void VerificationRun::setTicketText(int field, const QString& text) {
+    ticket_.at(field - 1) = text;
+}
+
+void VerificationRun::setDrawText(int k, const QString& text) {
+    draw_.at(k - 1) = text;
+}
+
+void VerificationRun::start() {
+    setMatchedDrawCount(0);
+    emit runStarted();
+    for (int k = 1; k <= kDrawFields; ++k)
+        setDrawHit(k, false);
+    setProgress(kProgressStartTwips, QString());
+    for (int field = 1; field <= kTicketFields; ++field)
+        setMatched(field, false);
+    for (int line = 1; line <= kLines; ++line)
+        setLineCount(line, 0);
+    scanTimer_.start();
+    highlightTimer_.stop();
+    if (countTimer_.isActive()) {
+        // A press while the lines are being counted: the new run counts from line A again.
+        countTimer_.stop();
+        countCounter_ = 0;
+    }
+    emit highlightChanged(HighlightStep::designColours());
+    // Every run checks the whole ticket, whichever field a "Busc" press checked last.
+    setScanCursor(1);
+}
+
+void VerificationRun::checkField(int field) {
+    setScanCursor(field);
+    setMatched(field, false);
+    const QString& text = ticket_.at(field - 1);
+    emit fieldChecked(field, text);
+    if (text.isEmpty())
+        return;
+    const std::array<QString, kMainDrawFields> mainDraw{draw_[0], draw_[1], draw_[2],
+                                                        draw_[3], draw_[4], draw_[5]};
+    for (const int k : findInMainDraw(text, mainDraw)) {
+        emit numberFound(field, k, text);
+        setDrawHit(k, true);
+        setMatched(field, true);
+    }
+}
+
+void VerificationRun::clearResults() {
+    for (int k = 1; k <= kDrawFields; ++k)
+        setDrawHit(k, false);
+    for (int line = 1; line <= kLines; ++line)
+        setLineCount(line, 0);
+    for (int field = 1; field <= kTicketFields; ++field)
+        setMatched(field, false);
+}
+
+void VerificationRun::startHighlighting() {
+    highlightTimer_.start();
+}
+
+void VerificationRun::stopBlinking() {
+    if (!highlightTimer_.isActive())
+        return;
+    HighlightStep lit = highlightStep(0, lineCounts_);
+    if (lit.celebrate)
+        return;
+    highlightTimer_.stop();
+    phaseCounter_ = 0;
+    emit highlightChanged(lit);
+}
+
+void VerificationRun::scanTick() {
+    if (scanCursor_ == kScanEnd) {
+        scanTimer_.stop();
+        setScanCursor(0);
+        countTimer_.start();
+    }
+    if (scanCursor_ >= 1 && scanCursor_ <= kTicketFields)
+        checkField(scanCursor_);
+    setScanCursor(scanCursor_ + 1);
+    setProgress(progressLeft_ + kProgressStepTwips, progressText_);
+    setStatus(QStringLiteral("Comprobando..."));
+}
+
+void VerificationRun::countTick() {
+    if (countCounter_ > kLines - 1) {
+        countCounter_ = 0;
+        return;
+    }
+    countLine(countCounter_);
+    ++countCounter_;
+}
+
+void VerificationRun::countLine(int c) {
+    const int line = c + 1;
+    setLineCount(line, countLineHits(matched_, ticket_, line));
+    if (line != kLines)
+        return;
+    countTimer_.stop();
+    int drawHits = 0;
+    for (const bool hit : drawHit_)
+        drawHits += hit ? 1 : 0;
+    setMatchedDrawCount(drawHits);
+    setStatus(QStringLiteral("...OK..."));
+    setProgress(progressLeft_, QStringLiteral("...OK..."));
+    highlightTimer_.start();
+    emit runFinished();
+}
+
+void VerificationRun::highlightTick() {
+    if (phaseCounter_ > 1) {
+        phaseCounter_ = 0;
+        return;
+    }
+    const HighlightStep step = highlightStep(phaseCounter_, lineCounts_);
+    emit highlightChanged(step);
+    if (step.celebrate) {
+        // Six hits: the celebration opens and the blinking stops for good.
+        highlightTimer_.stop();
+        emit celebrationRequested();
+    }
+    ++phaseCounter_;
+}
+
+void VerificationRun::setScanCursor(int cursor) {
+    if (cursor == scanCursor_)
+        return;
+    scanCursor_ = cursor;
+    emit scanCursorChanged(cursor);
+}
+
+void VerificationRun::setMatched(int field, bool matched) {
+    if (matched_.at(field - 1) == matched)
+        return;
+    matched_[field - 1] = matched;
+    emit fieldMatchedChanged(field, matched);
+}
+
+void VerificationRun::setDrawHit(int k, bool hit) {
+    if (drawHit_.at(k - 1) == hit)
+        return;
+    drawHit_[k - 1] = hit;
+    emit drawHitChanged(k, hit);
+}
+
+void VerificationRun::setLineCount(int line, int count) {
+    if (lineCounts_.at(line - 1) == count)
+        return;
+    lineCounts_[line - 1] = count;
+    emit lineCountChanged(line, count);
+}
+
+void VerificationRun::setMatchedDrawCount(int count) {
+    if (matchedDrawCount_ == count)
+        return;
+    matchedDrawCount_ = count;
+    emit matchedDrawCountChanged(count);
+}
+
+void VerificationRun::setStatus(const QString& status) {
+    if (status_ == status)
+        return;
+    status_ = status;
+    emit statusChanged(status);
+}
+
+void VerificationRun::setProgress(int leftTwips, const QString& text) {
+    if (progressLeft_ == leftTwips && progressText_ == text)
+        return;
+    progressLeft_ = leftTwips;
+    progressText_ = text;
+    emit progressChanged(leftTwips, text);
+}
+
+} // namespace deved

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "check/HighlightPhase.h"
+#include "model/TicketLayout.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+
+namespace deved {
+
+// The checking run of "verificar todo", without widgets: it checks the ticket against the draw
+// one field per scan tick, counts one line per count tick and then blinks the lines with three
+// to five hits on the highlight timer, asking for the celebration when a line holds all six.
+//
+// It is given the texts of the ticket and draw fields as they change and owns everything the
+// run decides: the scan cursor, the matched flags of the 30 fields and the hit flags of the
+// draw, the five line counts, the count and phase counters, the status and the progress bar's
+// position. It owns its three timers too. Windows show what it emits and never feed anything
+// back but the field texts and the user's commands.
+//
+// One run: start() resets the results and starts the scan at field 1. Each scan tick checks the
+// field under the cursor and moves the cursor and the progress bar on; the tick after field 30
+// moves the cursor to 32, and the tick at 32 hands over to the count timer. Each count tick
+// counts one line, A to E; after E the draw fields that were hit are counted, the status reads
+// "...OK..." and the highlight timer runs again. The count counter rests at 5 after a run, so
+// every later run spends its first count tick putting it back to 0. The highlight cycle is three
+// ticks long: phase 0 (lit yellow), phase 1 (orange) and one tick without change.
+class VerificationRun : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kScanIntervalMs = 50;
+    static constexpr int kCountIntervalMs = 50;
+    static constexpr int kHighlightIntervalMs = 100;
+    static constexpr int kProgressStartTwips = -3960; // the bar starts almost outside its track
+    static constexpr int kProgressStepTwips = 115;    // and moves this far per scan tick
+
+    explicit VerificationRun(QObject* parent = nullptr);
+
+    // --- The texts checked: what the ticket fields 1..30 and draw fields 1..7 hold now ---------
+    void setTicketText(int field, const QString& text);
+    void setDrawText(int k, const QString& text);
+    const std::array<QString, kTicketFields>& ticketTexts() const { return ticket_; }
+    const std::array<QString, kDrawFields>& drawTexts() const { return draw_; }
+
+    // --- Commands ------------------------------------------------------------------------------
+    // "verificar todo": resets the results and starts the scan at field 1. Pressed again during
+    // a run, it starts over.
+    void start();
+    // A "Busc" press: checks one field, and the scan, if one runs, goes on after it.
+    void checkField(int field);
+    // "borrar": no field matched, no draw field hit, every count 0.
+    void clearResults();
+    // Lets the highlight timer run, as it does from start-up on.
+    void startHighlighting();
+    // Stops the blinking: the lines that blink stay lit as in the first phase, and the
+    // highlight timer rests until the next run. A line of six hits is celebrated all the same:
+    // then nothing stops.
+    void stopBlinking();
+
+    // --- Timer steps, public so that tests can drive a run tick by tick --------------------------
+    void scanTick();
+    void countTick();
+    void highlightTick();
+
+    // --- State ---------------------------------------------------------------------------------
+    int scanCursor() const { return scanCursor_; }
+    bool isMatched(int field) const { return matched_.at(field - 1); }
+    bool isDrawHit(int k) const { return drawHit_.at(k - 1); }
+    int lineCount(int line) const { return lineCounts_.at(line - 1); }
+    const std::array<int, kLines>& lineCounts() const { return lineCounts_; }
+    int matchedDrawCount() const { return matchedDrawCount_; }
+    QString status() const { return status_; }
+    int progressLeftTwips() const { return progressLeft_; }
+    QString progressText() const { return progressText_; }
+    bool isScanning() const { return scanTimer_.isActive(); }
+    bool isCounting() const { return countTimer_.isActive(); }
+    bool isHighlighting() const { return highlightTimer_.isActive(); }
+
+signals:
+    void scanCursorChanged(int cursor);
+    void fieldMatchedChanged(int field, bool matched);
+    void drawHitChanged(int k, bool hit);
+    // A field was checked: the trail shows its text.
+    void fieldChecked(int field, const QString& text);
+    // The field's number is in draw field `drawField`: the found list gains it and the draw
+    // field shows it selected, with the keyboard.
+    void numberFound(int field, int drawField, const QString& text);
+    void lineCountChanged(int line, int count);
+    void matchedDrawCountChanged(int count);
+    void statusChanged(const QString& status);
+    void progressChanged(int leftTwips, const QString& text);
+    // A new run began: the found list and the trail start empty.
+    void runStarted();
+    // The run counted its last line.
+    void runFinished();
+    void highlightChanged(const HighlightStep& step);
+    // A line holds all six numbers; the blinking has stopped for good.
+    void celebrationRequested();
+
+private:
+    void setScanCursor(int cursor);
+    void setMatched(int field, bool matched);
+    void setDrawHit(int k, bool hit);
+    void setLineCount(int line, int count);
+    void setMatchedDrawCount(int count);
+    void setStatus(const QString& status);
+    void setProgress(int leftTwips, const QString& text);
+    void countLine(int c);
+
+    std::array<QString, kTicketFields> ticket_;
+    std::array<QString, kDrawFields> draw_;
+
+    int scanCursor_ = 1; // the field the next scan tick checks; 31 and 32 end the scan
+    std::array<bool, kTicketFields> matched_{};
+    std::array<bool, kDrawFields> drawHit_{};
+    std::array<int, kLines> lineCounts_{};
+    int matchedDrawCount_ = 0;
+    int countCounter_ = 0; // the line the count timer counts next (0..4), 5 when done
+    int phaseCounter_ = 0; // the highlight phase of the next tick
+    QString status_ = QStringLiteral("........");
+    int progressLeft_ = kProgressStartTwips;
+    QString progressText_;
+
+    QTimer scanTimer_;
+    QTimer countTimer_;
+    QTimer highlightTimer_;
+};
+
+} // namespace deved

@@ -1,0 +1,81 @@
+#include "store/ProfileSession.h"
+
+#include <utility>
+
+namespace deved {
+
+ProfileSession::ProfileSession(ProfileStore store, QObject* parent)
+    : QObject(parent), store_(std::move(store)) {}
+
+void ProfileSession::setReadProfile(const QString& name) {
+    if (readProfile_ == name)
+        return;
+    readProfile_ = name;
+    emit readProfileChanged(name);
+}
+
+void ProfileSession::setWriteProfile(const QString& name) {
+    if (writeProfile_ == name)
+        return;
+    writeProfile_ = name;
+    emit writeProfileChanged(name);
+}
+
+void ProfileSession::pickProfile(const QString& name) {
+    setReadProfile(name);
+    setWriteProfile(name);
+    reloadCopies();
+}
+
+std::array<QString, kLines> ProfileSession::readSlot(int k) const {
+    QList<ProfileEntry> entries;
+    for (int line = 1; line <= kLines; ++line)
+        entries.append({profile::slotSection(k), profile::lineKey(line), {}});
+    store_.LeeVarios(readProfile_, entries);
+    std::array<QString, kLines> lines;
+    for (int line = 1; line <= kLines; ++line)
+        lines[line - 1] = entries[line - 1].value;
+    return lines;
+}
+
+void ProfileSession::setDrawCopy(const QString& text) {
+    drawCopy_ = text;
+}
+
+void ProfileSession::setSlotLineCopy(int i, const QString& text) {
+    slotLines_.at(i) = text;
+}
+
+void ProfileSession::reloadCopies() {
+    QList<ProfileEntry> entries;
+    entries.append({profile::drawSection(), profile::drawKey(), {}});
+    for (int k = 0; k < profile::kSlots; ++k)
+        for (int line = 1; line <= kLines; ++line)
+            entries.append({profile::slotSection(k), profile::lineKey(line), {}});
+    store_.LeeVarios(readProfile_, entries);
+    drawCopy_ = entries[0].value;
+    for (int i = 0; i < kSlotLines; ++i)
+        slotLines_[i] = entries[i + 1].value;
+    emit copiesReloaded();
+}
+
+ProfileWriteResult ProfileSession::saveSlot(int k) {
+    QList<ProfileEntry> lines;
+    for (int line = 1; line <= kLines; ++line)
+        lines.append({profile::slotSection(k), profile::lineKey(line),
+                      slotLines_.at(kLines * k + line - 1)});
+    const ProfileWriteResult result = store_.EscribeVarios(writeProfile_, lines);
+    if (result.ok)
+        emit slotSaved(k);
+    return result;
+}
+
+ProfileWriteResult ProfileSession::saveDraw() {
+    const ProfileWriteResult result =
+        store_.EscribeIni(writeProfile_, profile::drawSection(), profile::drawKey(), drawCopy_);
+    if (result.ok)
+        emit drawSaved();
+    return result;
+}
+
+} // namespace deved

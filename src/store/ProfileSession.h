@@ -1,0 +1,77 @@
+#pragma once
+
+#include "model/TicketLayout.h"
+#include "store/ProfileLayout.h"
+#include "store/ProfileStore.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+namespace deved {
+
+// The profiles the program works with, and the working copies of one of them.
+//
+// Two profile names: the read profile, which the ticket's slots and the copies are read from
+// (the main window's selector), and the write profile, which saves go to (the save window's
+// selector). Picking a profile from either selector's list makes it both, and reloads the
+// copies; typing a name changes only that selector's profile.
+//
+// The copies are what the save window shows and edits: the draw string and the lines A..E of
+// the five slots, line j (0..4) of slot k (0..4) at index 5k + j. The draw fields load from the
+// draw copy. The copies exist before, and without, the save window.
+class ProfileSession : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kSlotLines = profile::kSlots * kLines;
+    // The draw copy before anything is read: the draw string of a draw not typed yet.
+    static inline const QString kEmptyDraw = QStringLiteral("00 00 00 00 00 00 00");
+
+    explicit ProfileSession(ProfileStore store, QObject* parent = nullptr);
+
+    ProfileStore& store() { return store_; }
+    const ProfileStore& store() const { return store_; }
+
+    QString readProfile() const { return readProfile_; }
+    QString writeProfile() const { return writeProfile_; }
+    // A name typed into the main window's selector, or into the save window's.
+    void setReadProfile(const QString& name);
+    void setWriteProfile(const QString& name);
+    // A name picked from either selector's list: both profiles, and the copies reloaded.
+    void pickProfile(const QString& name);
+
+    // The lines A..E of slot k (0..4) as the read profile's file holds them now.
+    std::array<QString, kLines> readSlot(int k) const;
+
+    // --- The working copies ----------------------------------------------------------------
+    QString drawCopy() const { return drawCopy_; }
+    QString slotLineCopy(int i) const { return slotLines_.at(i); }
+    const std::array<QString, kSlotLines>& slotLineCopies() const { return slotLines_; }
+    void setDrawCopy(const QString& text);
+    void setSlotLineCopy(int i, const QString& text);
+    // Reads the draw string and all 25 slot lines from the read profile, in one opening of its
+    // file. Unsaved edits of the copies are lost.
+    void reloadCopies();
+
+    // --- Saves into the write profile ----------------------------------------------------------
+    ProfileWriteResult saveSlot(int k); // the five line copies of slot k
+    ProfileWriteResult saveDraw();      // the draw copy
+
+signals:
+    void readProfileChanged(const QString& name);
+    void writeProfileChanged(const QString& name);
+    // Every copy may have changed: the draw and the 25 lines.
+    void copiesReloaded();
+    void slotSaved(int k);
+    void drawSaved();
+
+private:
+    ProfileStore store_;
+    QString readProfile_ = profile::defaultProfile();
+    QString writeProfile_ = profile::defaultProfile();
+    QString drawCopy_ = kEmptyDraw;
+    std::array<QString, kSlotLines> slotLines_;
+};
+
+} // namespace deved

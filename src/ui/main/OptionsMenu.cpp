@@ -1,0 +1,235 @@
+#include "ui/main/OptionsMenu.h"
+
+#include "ui/art/MainWindowArt.h"
+#include "ui/kit/DesignControls.h"
+#include "ui/kit/Twips.h"
+#include "ui/kit/VbStyle.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QWidget>
+#include <QWindow>
+
+namespace deved {
+
+namespace {
+
+struct MenuEntry {
+    int topTwips;
+    const char* caption;
+};
+
+// The entries from the top, in the order of OptionsMenu::Entry.
+constexpr std::array<MenuEntry, OptionsMenu::kEntries> kMenu{{
+    {120, "Abrir Pagina Web"},   // Label7
+    {480, "Abrir Atari Bango"},  // Label11
+    {840, "Verificar Todo"},     // Label15
+    {1200, "Ver Tekki"},         // Label10
+    {1560, "Tekki Atari Bango"}, // Label17
+    {2040, "Guardar"},           // Label6
+    {2520, "Insertar Manual"},   // Label14
+    {2880, "Borrar Todo"},       // Label12
+    {3360, "Salir"},             // Label16
+}};
+
+// Whether a button release ends a click of the left button on `label`: released over it.
+bool isLeftClick(const QLabel* label, QEvent* release) {
+    const auto* mouse = static_cast<QMouseEvent*>(release);
+    return mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint());
+}
+
+} // namespace
+
+OptionsMenu::OptionsMenu(QWidget* window) : QObject(window), window_(window) {
+    bt_ = new QLabel(window);
+    bt_->setGeometry(twipsRect(480, 120, 1785, 345));
+    bt_->setAttribute(Qt::WA_NoMousePropagation);
+    label5_ = makeLabel(window, QStringLiteral("Opciones"), twipsRect(465, 165, 1815, 255),
+                        palette::darkTeal, boldFont(Face::SansSerif, 9.75));
+    label5_->setMouseTracking(true);
+    label5_->setCursor(Qt::PointingHandCursor);
+    label5_->installEventFilter(this);
+    label5_->setAccessibleDescription(QStringLiteral("Abre y cierra el menú de opciones"));
+
+    picture2_ = new QLabel(window);
+    picture2_->setGeometry(twipsRect(480, 480, 1815, 3855));
+    drawPictures();
+    picture2_->setMouseTracking(true);
+    picture2_->setAttribute(Qt::WA_NoMousePropagation);
+    picture2_->installEventFilter(this);
+    for (int i = 0; i < kEntries; ++i) {
+        auto* entry = makeLabel(picture2_, QString::fromUtf8(kMenu[i].caption),
+                                twipsRect(120, kMenu[i].topTwips, 1575, 255), palette::black,
+                                designFont(Face::SansSerif, 8.25));
+        entry->setAutoFillBackground(true);
+        entry->setMouseTracking(true);
+        entry->setCursor(Qt::PointingHandCursor);
+        entry->installEventFilter(this);
+        entries_[i] = entry;
+        lit_[i] = true; // so that the next line gives it the unlit look
+        setLit(i, false);
+    }
+    picture2_->hide();
+
+    // The button goes back to its normal picture when the mouse moves on the window's background.
+    window->setMouseTracking(true);
+    window->installEventFilter(this);
+    // As with a menu bar, F10 opens the menu from the keyboard.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    connect(f10, &QShortcut::activated, this, &OptionsMenu::toggleFromKeyboard);
+}
+
+bool OptionsMenu::isOpen() const {
+    return picture2_->isVisible();
+}
+
+void OptionsMenu::close() {
+    // A menu opened from the keyboard holds the window's focus, which goes back where it was.
+    const bool openedFromKeyboard = window_->focusWidget() == picture2_;
+    closePanel(openedFromKeyboard);
+    if (openedFromKeyboard && focusBeforeMenu_)
+        focusBeforeMenu_->setFocus(Qt::OtherFocusReason);
+}
+
+void OptionsMenu::closePanel(bool openedFromKeyboard) {
+    picture2_->hide();
+    // A menu the keyboard opened puts out the entry it lit; entries the mouse lit stay lit
+    // until the mouse crosses the panel, as they always have.
+    if (openedFromKeyboard && keyboardEntry_ >= 0)
+        setLit(keyboardEntry_, false);
+    keyboardEntry_ = -1;
+}
+
+void OptionsMenu::toggleFromKeyboard() {
+    // The other windows of the program belong to the main window, so its shortcut also fires in
+    // them (and Qt counts the main window as the active one); F10 there is not for this menu.
+    if (QGuiApplication::focusWindow() != window_->windowHandle())
+        return;
+    if (isOpen()) {
+        close();
+        return;
+    }
+    focusBeforeMenu_ = window_->focusWidget();
+    picture2_->show();
+    picture2_->setFocus(Qt::ShortcutFocusReason);
+    lightForKeyboard(0);
+}
+
+void OptionsMenu::drawPictures() {
+    const qreal ratio = window_->devicePixelRatio();
+    if (!bt1M_.isNull() && bt1M_.devicePixelRatio() == ratio)
+        return;
+    bt1M_ = MainWindowArt::menuButton(bt_->size(), false, ratio);
+    bt2M_ = MainWindowArt::menuButton(bt_->size(), true, ratio);
+    bt_->setPixmap(buttonLit_ ? bt2M_ : bt1M_);
+    picture2_->setPixmap(MainWindowArt::optionsPanel(picture2_->size(), ratio));
+}
+
+void OptionsMenu::choose(int index) {
+    const auto chosen = static_cast<Entry>(index);
+    emit entryChosen(chosen);
+    if (chosen != Entry::Exit)
+        close();
+}
+
+void OptionsMenu::lightForKeyboard(int index) {
+    keyboardEntry_ = index;
+    for (int i = 0; i < kEntries; ++i)
+        setLit(i, i == index);
+}
+
+bool OptionsMenu::keyPress(const QKeyEvent* key) {
+    switch (key->key()) {
+    case Qt::Key_Down:
+        lightForKeyboard((keyboardEntry_ + 1) % kEntries);
+        return true;
+    case Qt::Key_Up:
+        lightForKeyboard(keyboardEntry_ <= 0 ? kEntries - 1 : keyboardEntry_ - 1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (keyboardEntry_ >= 0) // nothing is chosen once the mouse has crossed the panel
+            choose(keyboardEntry_);
+        return true;
+    case Qt::Key_Escape:
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void OptionsMenu::setButtonLit(bool lit) {
+    if (buttonLit_ == lit)
+        return;
+    buttonLit_ = lit;
+    bt_->setPixmap(lit ? bt2M_ : bt1M_);
+}
+
+void OptionsMenu::setLit(int index, bool lit) {
+    // Every mouse move over the menu lands here: change (and repaint) only what differs.
+    if (lit_[index] == lit)
+        return;
+    lit_[index] = lit;
+    QLabel* entry = entries_[index];
+    QPalette pal = entry->palette();
+    pal.setColor(QPalette::Window, lit ? palette::green : palette::greyC0);
+    entry->setPalette(pal);
+    QFont font = entry->font();
+    font.setBold(lit);
+    entry->setFont(font);
+}
+
+bool OptionsMenu::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched == window_) {
+        if (type == QEvent::MouseMove)
+            setButtonLit(false);
+        return false;
+    }
+    if (watched == label5_) {
+        if (type == QEvent::MouseMove)
+            setButtonLit(true);
+        else if (type == QEvent::MouseButtonRelease && isLeftClick(label5_, event)) {
+            if (isOpen())
+                close();
+            else
+                picture2_->show();
+        }
+        return false;
+    }
+    if (watched == picture2_) {
+        if (type == QEvent::MouseMove) {
+            for (int i = 0; i < kEntries; ++i)
+                setLit(i, false);
+            keyboardEntry_ = -1;
+        } else if (type == QEvent::KeyPress) {
+            return keyPress(static_cast<QKeyEvent*>(event));
+        } else if (type == QEvent::FocusOut && isOpen()) {
+            // The focus went elsewhere in the window (Tab, a click): so does the keyboard's
+            // attention, and the menu closes. A window that takes over leaves it open.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                closePanel(true);
+        }
+        return false;
+    }
+    for (int i = 0; i < kEntries; ++i) {
+        if (watched != entries_[i])
+            continue;
+        if (type == QEvent::MouseMove) {
+            setLit(i, true);
+            keyboardEntry_ = i; // Enter chooses what the mouse lit last
+        } else if (type == QEvent::MouseButtonRelease && isLeftClick(entries_[i], event)) {
+            choose(i);
+        }
+        return false;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace deved

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+
+#include <array>
+
+class QEvent;
+class QKeyEvent;
+class QLabel;
+class QWidget;
+
+namespace deved {
+
+// The main window's options menu: the "Opciones" button (a picture with a label on it) and the
+// panel of nine entries it opens, with their hover look and the keyboard.
+//
+// The mouse: a click on "Opciones" opens or closes the panel; the button shows its lit picture
+// while the mouse is on the label and its normal one once the mouse moves over the window's
+// background. An entry under the mouse turns green and bold and stays so until the mouse crosses
+// the panel's own background. The keyboard: F10 opens the menu with its first entry lit and
+// closes it again, the arrows move between entries, Enter or Space chooses, Esc closes.
+//
+// The menu only says which entry was chosen; the window runs it. The panel closes after every
+// entry but "Salir".
+class OptionsMenu : public QObject {
+    Q_OBJECT
+public:
+    enum class Entry {
+        WebPage,     // "Abrir Pagina Web"
+        LoadDraw,    // "Abrir Atari Bango"
+        CheckAll,    // "Verificar Todo"
+        TicketView,  // "Ver Tekki"
+        DrawView,    // "Tekki Atari Bango"
+        Save,        // "Guardar"
+        InsertLines, // "Insertar Manual"
+        Clear,       // "Borrar Todo"
+        Exit,        // "Salir"
+    };
+    static constexpr int kEntries = 9;
+
+    // Builds the button and the panel on `window`. Build it after the window's other controls:
+    // the open panel covers them.
+    explicit OptionsMenu(QWidget* window);
+
+    QLabel* button() const { return bt_; }                        // the button's picture
+    QLabel* caption() const { return label5_; }                   // "Opciones" on it
+    QLabel* panel() const { return picture2_; }                   // the panel
+    QLabel* entry(int index) const { return entries_.at(index); } // from the top
+    bool isOpen() const;
+
+    // Closes the panel; a menu opened from the keyboard gives the keyboard back.
+    void close();
+    // Opens the menu with its first entry lit for the keyboard, or closes it.
+    void toggleFromKeyboard();
+    // Draws the button's and the panel's pictures for the window's pixel density, unless they
+    // already are.
+    void drawPictures();
+
+signals:
+    void entryChosen(OptionsMenu::Entry entry);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void choose(int index);
+    void closePanel(bool openedFromKeyboard);
+    void lightForKeyboard(int index);
+    void setLit(int index, bool lit);
+    void setButtonLit(bool lit);
+    bool keyPress(const QKeyEvent* key);
+
+    QWidget* window_;
+    QLabel* bt_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QLabel* picture2_ = nullptr;
+    std::array<QLabel*, kEntries> entries_{};
+    QPixmap bt1M_;                      // the button's picture, normal
+    QPixmap bt2M_;                      // and under the mouse
+    bool buttonLit_ = false;            // the button shows its picture under the mouse
+    std::array<bool, kEntries> lit_{};  // entries shown green and bold
+    int keyboardEntry_ = -1;            // the entry Enter chooses; -1 for none
+    QPointer<QWidget> focusBeforeMenu_; // gets the focus back when the menu closes
+};
+
+} // namespace deved
