@@ -40,13 +40,12 @@ void VerificationRun::start() {
         setMatched(field, false);
     for (int line = 1; line <= kLines; ++line)
         setLineCount(line, 0);
-    scanTimer_.start();
-    highlightTimer_.stop();
-    if (countTimer_.isActive()) {
-        // A press while the lines are being counted: the new run counts from line A again.
-        countTimer_.stop();
+    // A press while the lines are being counted: the new run counts from line A again.
+    if (stage_ == Stage::Counting)
         countCounter_ = 0;
-    }
+    stage_ = Stage::Scanning;
+    highlighting_ = false;
+    updateTimers();
     emit highlightChanged(HighlightStep::designColours());
     // Every run checks the whole ticket, whichever field a "Busc" press checked last.
     setScanCursor(1);
@@ -78,25 +77,44 @@ void VerificationRun::clearResults() {
 }
 
 void VerificationRun::startHighlighting() {
-    highlightTimer_.start();
+    highlighting_ = true;
+    updateTimers();
+}
+
+void VerificationRun::setTicksFromClock(bool fromClock) {
+    ticksFromClock_ = fromClock;
+    updateTimers();
+}
+
+void VerificationRun::updateTimers() {
+    const auto run = [this](QTimer& timer, bool on) {
+        if (on && !timer.isActive())
+            timer.start();
+        else if (!on)
+            timer.stop();
+    };
+    run(scanTimer_, ticksFromClock_ && stage_ == Stage::Scanning);
+    run(countTimer_, ticksFromClock_ && stage_ == Stage::Counting);
+    run(highlightTimer_, ticksFromClock_ && highlighting_);
 }
 
 void VerificationRun::stopBlinking() {
-    if (!highlightTimer_.isActive())
+    if (!highlighting_)
         return;
-    HighlightStep lit = highlightStep(0, lineCounts_);
+    const HighlightStep lit = highlightStep(0, lineCounts_);
     if (lit.celebrate)
         return;
-    highlightTimer_.stop();
+    highlighting_ = false;
+    updateTimers();
     phaseCounter_ = 0;
     emit highlightChanged(lit);
 }
 
 void VerificationRun::scanTick() {
     if (scanCursor_ == kScanEnd) {
-        scanTimer_.stop();
+        stage_ = Stage::Counting;
+        updateTimers();
         setScanCursor(0);
-        countTimer_.start();
     }
     if (scanCursor_ >= 1 && scanCursor_ <= kTicketFields)
         checkField(scanCursor_);
@@ -119,14 +137,15 @@ void VerificationRun::countLine(int c) {
     setLineCount(line, countLineHits(matched_, ticket_, line));
     if (line != kLines)
         return;
-    countTimer_.stop();
+    stage_ = Stage::Idle;
     int drawHits = 0;
     for (const bool hit : drawHit_)
         drawHits += hit ? 1 : 0;
     setMatchedDrawCount(drawHits);
     setStatus(QStringLiteral("...OK..."));
     setProgress(progressLeft_, QStringLiteral("...OK..."));
-    highlightTimer_.start();
+    highlighting_ = true;
+    updateTimers();
     emit runFinished();
 }
 
@@ -139,7 +158,8 @@ void VerificationRun::highlightTick() {
     emit highlightChanged(step);
     if (step.celebrate) {
         // Six hits: the celebration opens and the blinking stops for good.
-        highlightTimer_.stop();
+        highlighting_ = false;
+        updateTimers();
         emit celebrationRequested();
     }
     ++phaseCounter_;

@@ -75,9 +75,13 @@ public:
     QString status() const { return status_; }
     int progressLeftTwips() const { return progressLeft_; }
     QString progressText() const { return progressText_; }
-    bool isScanning() const { return scanTimer_.isActive(); }
-    bool isCounting() const { return countTimer_.isActive(); }
-    bool isHighlighting() const { return highlightTimer_.isActive(); }
+    bool isScanning() const { return stage_ == Stage::Scanning; }
+    bool isCounting() const { return stage_ == Stage::Counting; }
+    bool isHighlighting() const { return highlighting_; }
+
+    // Whether the timers tick the run (the default). Tests and tools that take every step
+    // themselves turn it off: the run then moves only when they call the tick methods.
+    void setTicksFromClock(bool fromClock);
 
 signals:
     void scanCursorChanged(int cursor);
@@ -101,6 +105,10 @@ signals:
     void celebrationRequested();
 
 private:
+    enum class Stage { Idle, Scanning, Counting };
+
+    // Runs the timer of each step that is due now, and no other.
+    void updateTimers();
     void setScanCursor(int cursor);
     void setMatched(int field, bool matched);
     void setDrawHit(int k, bool hit);
@@ -124,6 +132,9 @@ private:
     int progressLeft_ = kProgressStartTwips;
     QString progressText_;
 
+    Stage stage_ = Stage::Idle;
+    bool highlighting_ = false;
+    bool ticksFromClock_ = true;
     QTimer scanTimer_;
     QTimer countTimer_;
     QTimer highlightTimer_;

@@ -30,7 +30,10 @@ QStringList lineWithHits(int hits) {
 struct Run {
     VerificationRun run;
 
-    Run(const QStringList& ticket, const QStringList& draw = kDraw) { setTexts(ticket, draw); }
+    Run(const QStringList& ticket, const QStringList& draw = kDraw) {
+        run.setTicksFromClock(false); // every tick is the test's
+        setTexts(ticket, draw);
+    }
     void setTexts(const QStringList& ticket, const QStringList& draw) {
         for (int field = 1; field <= 30; ++field)
             run.setTicketText(field, ticket.value(field - 1));
@@ -84,6 +87,7 @@ private slots:
     void highlightCycle_data();
     void highlightCycle();
     void sixHitsCelebrateOnceAndStopTheBlinking();
+    void stoppedBlinkingLeavesTheLinesLit();
 };
 
 void TestVerificationRun::counts_data() {
@@ -307,6 +311,30 @@ void TestVerificationRun::sixHitsCelebrateOnceAndStopTheBlinking() {
     const auto step = steps.takeFirst()[0].value<HighlightStep>();
     QCOMPARE(step.line[0], std::optional(BlinkColor::Yellow));
     QVERIFY(step.celebrate);
+}
+
+void TestVerificationRun::stoppedBlinkingLeavesTheLinesLit() {
+    Run r(ticketOf({lineWithHits(3), lineWithHits(5)}));
+    r.toEnd();
+    r.run.highlightTick();
+    r.run.highlightTick(); // orange now
+    QSignalSpy steps(&r.run, &VerificationRun::highlightChanged);
+    r.run.stopBlinking();
+    QVERIFY(!r.run.isHighlighting());
+    const auto lit = steps.takeFirst()[0].value<HighlightStep>();
+    QCOMPARE(lit.line[0], std::optional(BlinkColor::Yellow));
+    QCOMPARE(lit.line[1], std::optional(BlinkColor::Yellow));
+    QCOMPARE(lit.frame, std::optional(BlinkColor::Yellow));
+    QCOMPARE(lit.background, std::optional(BlinkColor::Black));
+    // Until the next run blinks again.
+    r.toEnd();
+    QVERIFY(r.run.isHighlighting());
+
+    // Six hits are celebrated first: nothing stops that.
+    Run six(ticketOf({lineWithHits(6)}));
+    six.toEnd();
+    six.run.stopBlinking();
+    QVERIFY(six.run.isHighlighting());
 }
 
 QTEST_GUILESS_MAIN(TestVerificationRun)

@@ -133,15 +133,15 @@ private:
 // and then the first two steps of the prize highlight, each pictured.
 void checkAndBlink(Form1& main, Renderer& renderer) {
     clickAt(&main, centreOf(kVerifyButton));
-    while (main.Timer1()->isActive())
-        main.Timer1_Timer();
-    while (main.Timer2()->isActive())
-        main.Timer2_Timer();
-    main.Timer6()->stop();
+    VerificationRun& run = main.run();
+    while (run.isScanning())
+        run.scanTick();
+    while (run.isCounting())
+        run.countTick();
     renderer.save(&main, QStringLiteral("main_window_checked"));
-    main.Timer6_Timer();
+    run.highlightTick();
     renderer.save(&main, QStringLiteral("main_window_blink_1"));
-    main.Timer6_Timer();
+    run.highlightTick();
     renderer.save(&main, QStringLiteral("main_window_blink_2"));
 }
 
@@ -168,7 +168,7 @@ bool renderAll(const QString& profiles, const QString& folder) {
     Renderer renderer(folder);
     Form1 main{ProfileStore(profiles)};
     // Every timer step is taken below, in order, never by the clock.
-    main.Timer6()->stop();
+    main.run().setTicksFromClock(false);
     main.show();
     if (!renderer.settled(&main, QStringLiteral("the main window")))
         return false;

@@ -49,6 +49,8 @@ struct MainWindowFixture {
             writeFile(folder.filePath("Zavidar.ini"), kZavidarProfile);
         }
         window = std::make_unique<Form1>(ProfileStore(folder.path()));
+        // Every step of a run is the test's own.
+        window->run().setTicksFromClock(false);
     }
     Form1& w() { return *window; }
 

@@ -141,7 +141,6 @@ void TestRunOnScreen::oneCheck() {
 void TestRunOnScreen::highlightCycle() {
     setTicket(w(), ticketWithHits({3, 0, 4, 0, 0}));
     f->runToEnd();
-    w().run().stopBlinking(); // the ticks below are the test's own
     const QList<QColor> cycle{palette::yellow, palette::orange, palette::orange, palette::yellow};
     for (const QColor& colour : cycle) {
         w().run().highlightTick();
@@ -158,7 +157,6 @@ void TestRunOnScreen::fiveHitsBlinkTheBackground() {
     f->runToEnd();
     w().show();
     QVERIFY(QTest::qWaitForWindowExposed(&w()));
-    w().run().stopBlinking();
     w().repaint(); // the first paint, done before counting starts
     QCoreApplication::processEvents();
 
@@ -220,7 +218,6 @@ void TestRunOnScreen::highlightStepsLeaveTheScreenAsAPlainWindowPaintsIt() {
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->setFocus(); // no caret and no focus frame in either window
     }
-    w().run().stopBlinking(); // the ticks below are the test's own
     for (int tick = 0; tick < ticks; ++tick) {
         w().run().highlightTick();
         QCoreApplication::processEvents(); // the repaint
@@ -248,7 +245,6 @@ void TestRunOnScreen::highlightStepsLeaveTheScreenAsAPlainWindowPaintsIt() {
 void TestRunOnScreen::newRunRestoresTheDesignColours() {
     setTicket(w(), ticketWithHits({5, 0, 0, 0, 0}));
     f->runToEnd();
-    w().run().stopBlinking();
     w().run().highlightTick();
     w().run().highlightTick();
     verifyLineColours(1, palette::orange, palette::orange);
