@@ -23,14 +23,23 @@ VerificationRun::VerificationRun(QObject* parent) : QObject(parent) {
 }
 
 void VerificationRun::setTicketText(int field, const QString& text) {
-    ticket_.at(field - 1) = text;
+    if (ticket_.at(field - 1) == text)
+        return;
+    ticket_[field - 1] = text;
+    setResults(hasResults_, hasResults_);
+    emit ticketTextChanged(field, text);
 }
 
 void VerificationRun::setDrawText(int k, const QString& text) {
-    draw_.at(k - 1) = text;
+    if (draw_.at(k - 1) == text)
+        return;
+    draw_[k - 1] = text;
+    setResults(hasResults_, hasResults_);
+    emit drawTextChanged(k, text);
 }
 
 void VerificationRun::start() {
+    setResults(false, false);
     setMatchedDrawCount(0);
     emit runStarted();
     for (int k = 1; k <= kDrawFields; ++k)
@@ -38,8 +47,10 @@ void VerificationRun::start() {
     setProgress(kProgressStartTwips, QString());
     for (int field = 1; field <= kTicketFields; ++field)
         setMatched(field, false);
-    for (int line = 1; line <= kLines; ++line)
+    for (int line = 1; line <= kLines; ++line) {
         setLineCount(line, 0);
+        setLinePrize(line, {});
+    }
     // A press while the lines are being counted: the new run counts from line A again.
     if (stage_ == Stage::Counting)
         countCounter_ = 0;
@@ -68,10 +79,13 @@ void VerificationRun::checkField(int field) {
 }
 
 void VerificationRun::clearResults() {
+    setResults(false, false);
     for (int k = 1; k <= kDrawFields; ++k)
         setDrawHit(k, false);
-    for (int line = 1; line <= kLines; ++line)
+    for (int line = 1; line <= kLines; ++line) {
         setLineCount(line, 0);
+        setLinePrize(line, {});
+    }
     for (int field = 1; field <= kTicketFields; ++field)
         setMatched(field, false);
 }
@@ -134,7 +148,16 @@ void VerificationRun::countTick() {
 
 void VerificationRun::countLine(int c) {
     const int line = c + 1;
-    setLineCount(line, countLineHits(matched_, ticket_, line));
+    const int hits = countLineHits(matched_, ticket_, line);
+    setLineCount(line, hits);
+    // The prize goes with the count shown: its hits, and the bonus as the line holds it now.
+    std::array<QString, kFieldsPerLine> fields;
+    for (int k = 0; k < kFieldsPerLine; ++k)
+        fields[k] = ticket_[firstFieldOfLine(line) - 1 + k];
+    LinePrize prize = prizeOfLine(fields, draw_);
+    prize.mainHits = hits;
+    prize.tier = PrizeTable::sixFromFortyThree().tierFor(hits, prize.holdsBonus);
+    setLinePrize(line, prize);
     if (line != kLines)
         return;
     stage_ = Stage::Idle;
@@ -146,6 +169,7 @@ void VerificationRun::countLine(int c) {
     setProgress(progressLeft_, QStringLiteral("...OK..."));
     highlighting_ = true;
     updateTimers();
+    setResults(true, false);
     emit runFinished();
 }
 
@@ -191,6 +215,21 @@ void VerificationRun::setLineCount(int line, int count) {
         return;
     lineCounts_[line - 1] = count;
     emit lineCountChanged(line, count);
+}
+
+void VerificationRun::setLinePrize(int line, const LinePrize& prize) {
+    if (linePrizes_.at(line - 1) == prize)
+        return;
+    linePrizes_[line - 1] = prize;
+    emit linePrizeChanged(line, prize);
+}
+
+void VerificationRun::setResults(bool has, bool stale) {
+    hasResults_ = has;
+    if (resultsStale_ == stale)
+        return;
+    resultsStale_ = stale;
+    emit resultsStaleChanged(stale);
 }
 
 void VerificationRun::setMatchedDrawCount(int count) {

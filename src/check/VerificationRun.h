@@ -1,6 +1,7 @@
 #pragma once
 
 #include "check/HighlightPhase.h"
+#include "check/PrizeRule.h"
 #include "model/TicketLayout.h"
 
 #include <QObject>
@@ -72,6 +73,12 @@ public:
     int lineCount(int line) const { return lineCounts_.at(line - 1); }
     const std::array<int, kLines>& lineCounts() const { return lineCounts_; }
     int matchedDrawCount() const { return matchedDrawCount_; }
+    // What each line won, as counted by the last run: its hits are the line's count.
+    const LinePrize& linePrize(int line) const { return linePrizes_.at(line - 1); }
+    // A run has counted every line, and no new run or "borrar" has cleared its results since.
+    bool hasResults() const { return hasResults_; }
+    // The results no longer describe the fields: a ticket or draw field changed after the run.
+    bool resultsStale() const { return resultsStale_; }
     QString status() const { return status_; }
     int progressLeftTwips() const { return progressLeft_; }
     QString progressText() const { return progressText_; }
@@ -84,6 +91,8 @@ public:
     void setTicksFromClock(bool fromClock);
 
 signals:
+    void ticketTextChanged(int field, const QString& text);
+    void drawTextChanged(int k, const QString& text);
     void scanCursorChanged(int cursor);
     void fieldMatchedChanged(int field, bool matched);
     void drawHitChanged(int k, bool hit);
@@ -93,6 +102,8 @@ signals:
     // field shows it selected, with the keyboard.
     void numberFound(int field, int drawField, const QString& text);
     void lineCountChanged(int line, int count);
+    void linePrizeChanged(int line, const LinePrize& prize);
+    void resultsStaleChanged(bool stale);
     void matchedDrawCountChanged(int count);
     void statusChanged(const QString& status);
     void progressChanged(int leftTwips, const QString& text);
@@ -113,6 +124,8 @@ private:
     void setMatched(int field, bool matched);
     void setDrawHit(int k, bool hit);
     void setLineCount(int line, int count);
+    void setLinePrize(int line, const LinePrize& prize);
+    void setResults(bool has, bool stale);
     void setMatchedDrawCount(int count);
     void setStatus(const QString& status);
     void setProgress(int leftTwips, const QString& text);
@@ -125,6 +138,9 @@ private:
     std::array<bool, kTicketFields> matched_{};
     std::array<bool, kDrawFields> drawHit_{};
     std::array<int, kLines> lineCounts_{};
+    std::array<LinePrize, kLines> linePrizes_{};
+    bool hasResults_ = false;
+    bool resultsStale_ = false;
     int matchedDrawCount_ = 0;
     int countCounter_ = 0; // the line the count timer counts next (0..4), 5 when done
     int phaseCounter_ = 0; // the highlight phase of the next tick

@@ -38,6 +38,23 @@ std::array<QString, kLines> ProfileSession::readSlot(int k) const {
     return lines;
 }
 
+std::array<QString, ProfileSession::kSlotLines> ProfileSession::readSlots() const {
+    QList<ProfileEntry> entries = slotEntries();
+    store_.LeeVarios(readProfile_, entries);
+    std::array<QString, kSlotLines> lines;
+    for (int i = 0; i < kSlotLines; ++i)
+        lines[i] = entries[i].value;
+    return lines;
+}
+
+QList<ProfileEntry> ProfileSession::slotEntries() {
+    QList<ProfileEntry> entries;
+    for (int k = 0; k < profile::kSlots; ++k)
+        for (int line = 1; line <= kLines; ++line)
+            entries.append({profile::slotSection(k), profile::lineKey(line), {}});
+    return entries;
+}
+
 void ProfileSession::setDrawCopy(const QString& text) {
     drawCopy_ = text;
 }
@@ -47,11 +64,9 @@ void ProfileSession::setSlotLineCopy(int i, const QString& text) {
 }
 
 void ProfileSession::reloadCopies() {
-    QList<ProfileEntry> entries;
-    entries.append({profile::drawSection(), profile::drawKey(), {}});
-    for (int k = 0; k < profile::kSlots; ++k)
-        for (int line = 1; line <= kLines; ++line)
-            entries.append({profile::slotSection(k), profile::lineKey(line), {}});
+    // One opening of the file for the draw and the slots.
+    QList<ProfileEntry> entries{{profile::drawSection(), profile::drawKey(), {}}};
+    entries += slotEntries();
     store_.LeeVarios(readProfile_, entries);
     drawCopy_ = entries[0].value;
     for (int i = 0; i < kSlotLines; ++i)

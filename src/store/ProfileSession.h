@@ -43,6 +43,8 @@ public:
 
     // The lines A..E of slot k (0..4) as the read profile's file holds them now.
     std::array<QString, kLines> readSlot(int k) const;
+    // The lines of all five slots as the file holds them now, line j of slot k at 5k + j.
+    std::array<QString, kSlotLines> readSlots() const;
 
     // --- The working copies ----------------------------------------------------------------
     QString drawCopy() const { return drawCopy_; }
@@ -67,6 +69,9 @@ signals:
     void drawSaved();
 
 private:
+    // The keys of the 25 slot lines, in the order of the copies.
+    static QList<ProfileEntry> slotEntries();
+
     ProfileStore store_;
     QString readProfile_ = profile::defaultProfile();
     QString writeProfile_ = profile::defaultProfile();

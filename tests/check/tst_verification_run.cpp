@@ -6,6 +6,7 @@
 using namespace deved;
 
 Q_DECLARE_METATYPE(HighlightStep)
+Q_DECLARE_METATYPE(LinePrize)
 
 namespace {
 
@@ -88,6 +89,8 @@ private slots:
     void highlightCycle();
     void sixHitsCelebrateOnceAndStopTheBlinking();
     void stoppedBlinkingLeavesTheLinesLit();
+    void eachLineGetsItsPrizeWithItsCount();
+    void resultsGoStaleWhenAFieldChangesAfterTheRun();
 };
 
 void TestVerificationRun::counts_data() {
@@ -335,6 +338,53 @@ void TestVerificationRun::stoppedBlinkingLeavesTheLinesLit() {
     six.toEnd();
     six.run.stopBlinking();
     QVERIFY(six.run.isHighlighting());
+}
+
+// The prize rule is tested on its own; here the run gives each line the prize of its count.
+void TestVerificationRun::eachLineGetsItsPrizeWithItsCount() {
+    Run r(ticketOf({lineWithHits(6),
+                    {"01", "05", "12", "23", "34", "07"},
+                    lineWithHits(5),
+                    lineWithHits(3),
+                    {"07"}}));
+    r.toEnd();
+    const QList<LinePrize> expected{
+        {6, false, 1}, {5, true, 2}, {5, false, 3}, {3, false, 5}, {0, true, std::nullopt}};
+    for (int line = 1; line <= 5; ++line)
+        QCOMPARE(r.run.linePrize(line), expected[line - 1]);
+    QCOMPARE(r.counts(), (QList<int>{6, 5, 5, 3, 0})); // 5 + bonus counts as 5
+
+    QSignalSpy prizes(&r.run, &VerificationRun::linePrizeChanged);
+    r.run.start();
+    for (int line = 1; line <= 5; ++line)
+        QCOMPARE(r.run.linePrize(line), LinePrize{});
+    QCOMPARE(prizes.count(), 5);
+}
+
+void TestVerificationRun::resultsGoStaleWhenAFieldChangesAfterTheRun() {
+    Run r(ticketOf({lineWithHits(4)}));
+    QSignalSpy stale(&r.run, &VerificationRun::resultsStaleChanged);
+    r.run.setTicketText(2, "09"); // no results yet: nothing goes stale
+    r.toEnd();
+    QVERIFY(r.run.hasResults());
+    r.run.setTicketText(2, "09"); // the same text is no change
+    QVERIFY(!r.run.resultsStale());
+    r.run.setDrawText(7, "08");
+    QVERIFY(r.run.resultsStale());
+    r.run.setTicketText(3, "10");
+    QCOMPARE(stale.count(), 1);
+    // The counts stay; the next run or "borrar" makes the results whole again.
+    QCOMPARE(r.run.lineCount(1), 3);
+    r.toEnd();
+    QVERIFY(!r.run.resultsStale());
+    r.run.setTicketText(3, "12");
+    QVERIFY(r.run.resultsStale());
+    r.run.clearResults();
+    QVERIFY(!r.run.resultsStale());
+    QVERIFY(!r.run.hasResults());
+    r.run.setTicketText(3, QString()); // "borrar" empties the fields after the results
+    QVERIFY(!r.run.resultsStale());
+    QCOMPARE(stale.count(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestVerificationRun)
