@@ -30,8 +30,9 @@ struct Probe {
 constexpr int kMaxWrites = 3;
 constexpr int kMaxNames = 12;
 
+// The reader's blanks, the DOS end-of-file byte among them.
 bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
 }
 
 // The reader's name rule: blanks around a name do not count, ASCII letters match either case.

@@ -26,8 +26,10 @@ std::optional<QStringConverter::Encoding> utf16Marked(const QByteArray& bytes) {
     return std::nullopt;
 }
 
+// The DOS end-of-file byte (0x1A) that old editors left at the end of a file is a blank too,
+// as for the Windows functions, so that the last value of such a file keeps its last number.
 bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
 }
 bool isQuote(char c) {
     return c == '"' || c == '\'';
@@ -222,14 +224,16 @@ QString IniDocument::value(const QString& section, const QString& key) const {
 
 QString IniDocument::writeRefusal(const QString& section, const QString& key,
                                   const QString& value) {
-    if (breaksLine(section) || section.trimmed().isEmpty())
+    const QByteArray sectionBytes = section.toUtf8();
+    if (breaksLine(section) || section.trimmed().isEmpty() || trimmed(sectionBytes).isEmpty())
         return QStringLiteral("El nombre de sección «%1» no es válido en un archivo de perfil.")
             .arg(section);
     // "=" would end the name early; ";" and "[" at the start would turn the line into a
-    // comment or a section header.
-    const QString keyName = key.trimmed();
-    if (breaksLine(key) || key.contains(QLatin1Char('=')) || keyName.startsWith(QLatin1Char(';')) ||
-        keyName.startsWith(QLatin1Char('[')))
+    // comment or a section header. The name starts where reading finds it, past the blanks.
+    const QByteArray keyBytes = key.toUtf8();
+    const QByteArrayView keyName = trimmed(keyBytes);
+    if (breaksLine(key) || key.contains(QLatin1Char('=')) || keyName.startsWith(';') ||
+        keyName.startsWith('['))
         return QStringLiteral("El nombre de clave «%1» no es válido en un archivo de perfil.")
             .arg(key);
     if (breaksLine(value))

@@ -13,8 +13,9 @@ namespace deved {
 // The bytes of one private-profile (INI) file, read and edited the way the Windows
 // private-profile functions treat them, so that files go both ways between the two.
 //
-// Reading: section and key names match ASCII case-insensitively; blanks around names and values
-// and at line starts are ignored; one matching outer pair of double or single quotes around a
+// Reading: section and key names match ASCII case-insensitively; blanks (space, tab, vertical
+// tab, form feed and the DOS end-of-file byte 0x1A) around names and values and at line starts
+// are ignored; one matching outer pair of double or single quotes around a
 // value is removed; the first of duplicate keys and the first of repeated sections win; a line
 // whose first non-blank character is ";" is a comment, and any other line of a section without
 // "=" names a key with an empty value; CRLF, LF and CR all end lines; a UTF-8 byte-order mark is

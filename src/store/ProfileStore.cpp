@@ -1,25 +1,30 @@
 #include "store/ProfileStore.h"
 
+#include "store/FileReplacement.h"
 #include "store/IniDocument.h"
+#include "store/ProfileLock.h"
+#include "store/ProfileNameRules.h"
+#include "store/SystemReason.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 
 namespace deved {
 
 namespace {
-
-constexpr qsizetype kMaxNameLength = 64;
 
 // The reply buffer of the Windows function holds 100 characters, the last one for the NUL.
 constexpr qsizetype kMaxValueLength = 99;
@@ -27,6 +32,11 @@ constexpr qsizetype kMaxValueLength = 99;
 // A save takes milliseconds; another copy of the program holding the lock longer than this
 // has most likely hung, and the user is better told than kept waiting.
 constexpr int kLockWaitMs = 3000;
+
+// A temporary file of a save this old belongs to no running save: saves hold the profile's
+// lock while theirs exists, and take milliseconds. The margin covers a save that is merely
+// slow, on a network folder for instance.
+constexpr std::chrono::minutes kAbandonedTemporaryAge{5};
 
 QString limitedValue(QString value) {
     if (value.size() <= kMaxValueLength)
@@ -39,28 +49,68 @@ QString limitedValue(QString value) {
     return value;
 }
 
-// The bytes of a profile file; a missing file has none. Fails (with a reason) for anything
-// that is not a readable regular file, so that a save never replaces what it could not read.
-// Checking the type first also keeps a FIFO or a device under the name from blocking a read.
-std::optional<QByteArray> readProfileFile(const QString& path, QString* reason) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QByteArray();
-    if (!info.isFile()) {
-        *reason = QStringLiteral("«%1» no es un archivo normal.").arg(path);
-        return std::nullopt;
+QString tooLargeReason(const QString& path) {
+    return QStringLiteral("El archivo «%1» ocupa más de %2 MB, demasiado para ser un perfil: no se "
+                          "lee ni se guarda nada en él.")
+        .arg(path)
+        .arg(ProfileStore::kMaxFileBytes >> 20);
+}
+
+// What reading a profile file gave: its bytes (none for a missing file), or why it could not be
+// read.
+struct FileRead {
+    std::optional<QByteArray> bytes;
+    QString reason;
+    bool tooLarge = false;
+};
+
+FileRead readFailure(const QString& path, int error) {
+    return {std::nullopt,
+            QStringLiteral("No se pudo leer «%1»: %2.").arg(path, systemReason(error))};
+}
+
+// The bytes of a profile file. Fails (with a reason) for anything that is not a readable
+// regular file of at most kMaxFileBytes, so that a save never replaces what it could not read.
+// Opening without blocking and checking the type before reading keeps a FIFO or a device under
+// the name from blocking; reading stops past the cap even if the file grows meanwhile.
+FileRead readProfileFile(const QString& path) {
+    const int fd =
+        open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT ? FileRead{QByteArray(), {}} : readFailure(path, errno);
+    const auto closed = [fd](FileRead result) {
+        close(fd);
+        return result;
+    };
+    struct stat info {};
+    if (fstat(fd, &info) != 0)
+        return closed(readFailure(path, errno));
+    if (!S_ISREG(info.st_mode))
+        return closed({std::nullopt, QStringLiteral("«%1» no es un archivo normal.").arg(path)});
+    const FileRead tooLarge{std::nullopt, tooLargeReason(path), true};
+    if (info.st_size > ProfileStore::kMaxFileBytes)
+        return closed(tooLarge);
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype size = 0;
+    for (;;) {
+        if (size == bytes.size()) {
+            if (size > ProfileStore::kMaxFileBytes)
+                return closed(tooLarge);
+            bytes.resize(qsizetype(std::min<qint64>(2 * size, ProfileStore::kMaxFileBytes + 1)));
+        }
+        const ssize_t n = read(fd, bytes.data() + size, size_t(bytes.size() - size));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return closed(readFailure(path, errno));
+        if (n == 0)
+            break;
+        size += n;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = QStringLiteral("No se pudo leer «%1»: %2.").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *reason = QStringLiteral("No se pudo leer «%1»: %2.").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    return bytes;
+    if (size > ProfileStore::kMaxFileBytes)
+        return closed(tooLarge);
+    bytes.truncate(size);
+    return closed({std::move(bytes), {}});
 }
 
 // Creates `folder` when it is missing; returns why that failed, or an empty text.
@@ -70,20 +120,7 @@ QString makeFolder(const QString& folder) {
     if (!error)
         return {};
     return QStringLiteral("No se pudo crear la carpeta «%1»: %2.")
-        .arg(folder, QString::fromLocal8Bit(error.message()));
-}
-
-QString lockFailure(const QLockFile& lock, const QString& folder) {
-    switch (lock.error()) {
-    case QLockFile::LockFailedError:
-        return QStringLiteral("Otra copia del programa está guardando este perfil; "
-                              "inténtelo de nuevo en un momento.");
-    case QLockFile::PermissionError:
-        return QStringLiteral("No hay permiso para crear archivos en la carpeta «%1».").arg(folder);
-    default:
-        return QStringLiteral("No se pudo crear el archivo de bloqueo en la carpeta «%1».")
-            .arg(folder);
-    }
+        .arg(folder, systemReason(error.value()));
 }
 
 // The window that asked for the save names the profile; the result says only why it failed.
@@ -93,7 +130,7 @@ ProfileWriteResult failure(const QString& path, const QString& reason) {
 
 } // namespace
 
-ProfileStore::ProfileStore(QString folder) : folder_(std::move(folder)) {}
+ProfileStore::ProfileStore(QString folder) : folder_(std::move(folder)), lockWaitMs_(kLockWaitMs) {}
 
 QString ProfileStore::defaultFolder() {
     return defaultFolderFor(QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
@@ -113,30 +150,13 @@ QString ProfileStore::defaultFolderFor(const QString& programFolder) {
 }
 
 QString ProfileStore::refusalReason(const QString& profile) {
-    if (profile.isEmpty())
-        return QStringLiteral("El nombre del perfil está vacío.");
-    if (profile.size() > kMaxNameLength)
-        return QStringLiteral("El nombre del perfil tiene más de %1 caracteres.")
-            .arg(kMaxNameLength);
-    for (const QChar c : profile) {
-        if (c.category() == QChar::Other_Control)
-            return QStringLiteral("El nombre del perfil no puede contener caracteres de control.");
-        // Path separators would leave the folder; the rest are characters Windows file systems
-        // refuse in names, so a profile folder copies there.
-        if (QStringView(u"/\\<>:\"|?*").contains(c))
-            return QStringLiteral("El nombre del perfil no puede contener el carácter «%1».")
-                .arg(c);
-    }
-    // Covers "." and "..", and keeps profiles from becoming hidden files.
-    if (profile.startsWith(QLatin1Char('.')))
-        return QStringLiteral("El nombre del perfil no puede empezar por un punto.");
-    return {};
+    return profileNameRefusal(profile);
 }
 
 QString ProfileStore::pathFor(const QString& profile) const {
     if (!refusalReason(profile).isEmpty())
         return {};
-    return QDir(folder_).filePath(profile + QStringLiteral(".ini"));
+    return QDir(folder_).filePath(canonicalProfileName(profile) + QStringLiteral(".ini"));
 }
 
 QString ProfileStore::LeeIni(const QString& profile, const QString& section,
@@ -146,14 +166,17 @@ QString ProfileStore::LeeIni(const QString& profile, const QString& section,
     return entries.first().value;
 }
 
-void ProfileStore::LeeVarios(const QString& profile, QList<ProfileEntry>& entries) const {
+ProfileReadResult ProfileStore::LeeVarios(const QString& profile,
+                                          QList<ProfileEntry>& entries) const {
     const QString path = pathFor(profile);
-    QString ignored; // a file that cannot be read reads as empty values
-    const std::optional<QByteArray> bytes =
-        path.isEmpty() ? std::nullopt : readProfileFile(path, &ignored);
-    const IniDocument document(bytes.value_or(QByteArray()));
+    // A file that cannot be read reads as empty values.
+    const FileRead read = path.isEmpty() ? FileRead{} : readProfileFile(path);
+    const IniDocument document(read.bytes.value_or(QByteArray()));
     for (ProfileEntry& entry : entries)
         entry.value = limitedValue(document.value(entry.section, entry.key));
+    if (read.tooLarge)
+        return {true, read.reason};
+    return {};
 }
 
 ProfileWriteResult ProfileStore::EscribeIni(const QString& profile, const QString& section,
@@ -173,40 +196,40 @@ ProfileWriteResult ProfileStore::EscribeVarios(const QString& profile,
     }
     if (const QString reason = makeFolder(folder_); !reason.isEmpty())
         return failure(path, reason);
+    // A profile that is a symbolic link is written where the link leads, and stays a link.
+    const QString target = replacedFile(path);
     // A profile made read-only stays as it is, also for root, whom the system would let replace
     // it (and the new file would not even be read-only).
     constexpr auto kAnyWrite =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (const QFileInfo file(path); file.exists() && !(file.permissions() & kAnyWrite))
+    if (const QFileInfo file(target); file.exists() && !(file.permissions() & kAnyWrite))
         return failure(path,
-                       QStringLiteral("No se pudo escribir «%1»: es de solo lectura.").arg(path));
+                       QStringLiteral("No se pudo escribir «%1»: es de solo lectura.").arg(target));
 
     // The lock spans the read as well as the write: another copy of the program saving in
     // between would otherwise have its keys overwritten by our older copy of the file.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockWaitMs))
-        return failure(path, lockFailure(lock, folder_));
-
-    QString reason;
-    const std::optional<QByteArray> bytes = readProfileFile(path, &reason);
-    if (!bytes)
+    ProfileLock lock(target + QStringLiteral(".lock"));
+    if (const QString reason = lock.acquire(lockWaitMs_); !reason.isEmpty())
         return failure(path, reason);
-    IniDocument document(*bytes);
+    removeAbandonedTemporaries(target, kAbandonedTemporaryAge);
+
+    const FileRead read = readProfileFile(target);
+    if (!read.bytes)
+        return failure(path, read.reason);
+    IniDocument document(*read.bytes);
     if (const QString refusal = document.rewriteRefusal(); !refusal.isEmpty())
         return failure(path, refusal);
     for (const ProfileEntry& entry : entries)
         document.setValue(entry.section, entry.key, entry.value);
-
-    // A temporary file beside the profile, renamed over it at commit(): a crash or a full disk
-    // leaves either the old file or the new one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(
-            path, QStringLiteral("No se pudo escribir «%1»: %2.").arg(path, file.errorString()));
-    file.write(document.toBytes());
-    if (!file.commit())
-        return failure(
-            path, QStringLiteral("No se pudo escribir «%1»: %2.").arg(path, file.errorString()));
+    const QByteArray bytes = document.toBytes();
+    // The next start would not read a file past the cap: such a save would lose the profile.
+    if (bytes.size() > kMaxFileBytes)
+        return failure(path, QStringLiteral("Con lo guardado, «%1» ocuparía más de %2 MB, "
+                                            "demasiado para ser un perfil.")
+                                 .arg(target)
+                                 .arg(kMaxFileBytes >> 20));
+    if (const QString reason = replaceFileContents(target, bytes); !reason.isEmpty())
+        return failure(path, reason);
     return {true, path, {}};
 }
 

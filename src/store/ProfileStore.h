@@ -19,14 +19,26 @@ struct ProfileWriteResult {
     QString error; // empty on success
 };
 
-// The profile files: one private-profile (INI) file per profile name, "<folder>/<name>.ini".
-// Sections "happio" (key " ", the draw string) and "teki1".."teki5" (keys "A".."E").
+// What a read learnt besides the values.
+struct ProfileReadResult {
+    bool tooLarge = false; // the file is larger than ProfileStore::kMaxFileBytes: not read
+    QString notice;        // when tooLarge: why, naming the file, in Spanish, for the user
+};
+
+// The profile files: one private-profile (INI) file per profile name, "<folder>/<name>.ini",
+// the name in Unicode NFC. Sections "happio" (key " ", the draw string) and "teki1".."teki5"
+// (keys "A".."E").
 //
 // Every call opens and closes the file; nothing is cached. Reads never fail: a missing,
-// unreadable or refused file reads as empty values. Writes replace the file atomically and
-// keep every byte they do not change.
+// unreadable, refused or too large file reads as empty values. Writes replace the file
+// atomically (through a symbolic link, the file it leads to), keep every byte they do not
+// change, and succeed only once every byte of the new file is on the disk.
 class ProfileStore {
 public:
+    // A real profile holds well under a kilobyte; a file a thousand times larger is none, and
+    // reading it would only stall the program.
+    static constexpr qint64 kMaxFileBytes = qint64(4) << 20;
+
     explicit ProfileStore(QString folder);
 
     // The program's own folder when it is writable and the program is not installed (a portable
@@ -47,7 +59,8 @@ public:
     QString LeeIni(const QString& profile, const QString& section, const QString& key) const;
 
     // Several keys read from one opening of the file; `entries` get their values filled in.
-    void LeeVarios(const QString& profile, QList<ProfileEntry>& entries) const;
+    // The result tells whether the file was left unread for its size.
+    ProfileReadResult LeeVarios(const QString& profile, QList<ProfileEntry>& entries) const;
 
     // Writes one key.
     ProfileWriteResult EscribeIni(const QString& profile, const QString& section,
@@ -56,8 +69,13 @@ public:
     // Writes several keys in one atomic replace of the file.
     ProfileWriteResult EscribeVarios(const QString& profile, const QList<ProfileEntry>& entries);
 
+    // How long a save waits for another copy of the program to finish saving the same profile
+    // before it gives up (3 s unless set).
+    void setLockWaitMs(int ms) { lockWaitMs_ = ms; }
+
 private:
     QString folder_;
+    int lockWaitMs_;
 };
 
 } // namespace deved

@@ -52,6 +52,8 @@ class TestIniDocument : public QObject {
 private slots:
     void readsWindowsFixture_data();
     void readsWindowsFixture();
+    void tabsAndTheEndOfFileByteAreBlanks_data();
+    void tabsAndTheEndOfFileByteAreBlanks();
     void editKeepsEveryOtherByte_data();
     void editKeepsEveryOtherByte();
     void addedLinesFollowTheFile_data();
@@ -111,6 +113,30 @@ void TestIniDocument::readsWindowsFixture() {
     QFETCH(QString, key);
     QFETCH(QString, expected);
     QCOMPARE(IniDocument(kFixture).value(section, key), expected);
+}
+
+void TestIniDocument::tabsAndTheEndOfFileByteAreBlanks_data() {
+    QTest::addColumn<QByteArray>("file");
+
+    // Each reads as "[teki1]\r\nA=01 02\r\n[happio]\r\n=07\r\n" does.
+    QTest::newRow("spaces") << QByteArray("  [ teki1 ]\r\n  A = 01 02 \r\n[happio]\r\n = 07 \r\n");
+    QTest::newRow("tab-indented header") << QByteArray("\t[teki1]\r\nA=01 02\r\n\t[happio]\r\n=07");
+    QTest::newRow("tabs inside the brackets")
+        << QByteArray("[\tteki1\t]\r\nA=01 02\r\n[happio]\r\n=07");
+    QTest::newRow("tab-indented key") << QByteArray("[teki1]\r\n\tA=01 02\r\n[happio]\r\n\t=07");
+    QTest::newRow("tabs around =") << QByteArray("[teki1]\r\nA\t=\t01 02\r\n[happio]\r\n\t=\t07");
+    QTest::newRow("tabs around the value")
+        << QByteArray("[teki1]\r\nA=\t01 02\t\r\n[happio]\r\n=\t07\t\r\n");
+    // A DOS end-of-file byte, as old editors left it: the last value keeps its last number.
+    QTest::newRow("end byte after the last value")
+        << QByteArray("[teki1]\r\nA=01 02\r\n[happio]\r\n=07\x1A");
+}
+
+void TestIniDocument::tabsAndTheEndOfFileByteAreBlanks() {
+    QFETCH(QByteArray, file);
+    const IniDocument document(file);
+    QCOMPARE(document.value(QStringLiteral("teki1"), QStringLiteral("A")), QStringLiteral("01 02"));
+    QCOMPARE(document.value(QStringLiteral("happio"), QStringLiteral(" ")), QStringLiteral("07"));
 }
 
 void TestIniDocument::editKeepsEveryOtherByte_data() {
@@ -305,6 +331,13 @@ void TestIniDocument::refusesWhatWouldBreakALine_data() {
     QTest::newRow("key like a header") << "teki1"
                                        << "[A]"
                                        << "1" << true;
+    // The end-of-file byte is a blank: after it, ";" still starts a comment.
+    QTest::newRow("key like a comment after the end byte") << "teki1"
+                                                           << "\x1A;A"
+                                                           << "1" << true;
+    QTest::newRow("section of the end byte") << "\x1A"
+                                             << "A"
+                                             << "1" << true;
 }
 
 void TestIniDocument::refusesWhatWouldBreakALine() {

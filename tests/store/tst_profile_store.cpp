@@ -1,5 +1,6 @@
 #include "store/ProfileStore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,16 +8,21 @@
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QStringEncoder>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include <csignal>
 #include <memory>
 #include <sys/fsuid.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using deved::ProfileEntry;
+using deved::ProfileReadResult;
 using deved::ProfileStore;
 using deved::ProfileWriteResult;
 
@@ -91,8 +97,17 @@ private slots:
     void refusedSaveWritesNothing();
     void readOnlyFolderFailsWithAReason();
     void readOnlyFileIsLeftAsItWas();
+    void aSaveThatCannotWriteEveryByteChangesNothing_data();
+    void aSaveThatCannotWriteEveryByteChangesNothing();
+    void aFileOverTheSizeCapIsNeitherReadNorWritten_data();
+    void aFileOverTheSizeCapIsNeitherReadNorWritten();
+    void aProfileThatIsALinkIsSavedThroughIt();
     void concurrentSavesKeepEachOther();
     void aSaveWaitsForTheLockAndNeverWritesWithoutIt();
+    void aLockLeftByACrashIsTakenOverAtOnce_data();
+    void aLockLeftByACrashIsTakenOverAtOnce();
+    void onlyOldTemporaryFilesOfTheProfileAreRemoved_data();
+    void onlyOldTemporaryFilesOfTheProfileAreRemoved();
     void defaultFolderOfAPortableAndAnInstalledCopy();
 
 private:
@@ -194,6 +209,26 @@ void TestProfileStore::refusedNamesNeverTouchFiles_data() {
     QTest::newRow("C1 control") << QStringLiteral("a\u0085b");
     for (const char* c : {"<", ">", ":", "\"", "|", "?", "*"})
         QTest::newRow(c) << QStringLiteral("a%1b").arg(QLatin1String(c));
+    // Names that would look like another, or all become one file name once encoded.
+    QTest::newRow("unpaired high surrogate") << QStringLiteral("a") + QChar(0xD800);
+    QTest::newRow("unpaired low surrogate") << QStringLiteral("a") + QChar(0xDC00);
+    QTest::newRow("replacement character") << QStringLiteral("a\uFFFD");
+    QTest::newRow("byte-order mark") << QStringLiteral("\uFEFFZE6");
+    QTest::newRow("zero-width space") << QStringLiteral("ZE\u200B6");
+    QTest::newRow("format character beyond U+FFFF") << QStringLiteral("ZE6\U000E0041");
+    // Names that Windows cannot hold, or holds as another name.
+    QTest::newRow("ending in a dot") << "x.";
+    QTest::newRow("ending in a space") << "x ";
+    QTest::newRow("ending in a no-break space") << QStringLiteral("x\u00A0");
+    QTest::newRow("blanks only") << "   ";
+    QTest::newRow("CON") << "CON";
+    QTest::newRow("nul, lower case") << "nul";
+    QTest::newRow("Com1") << "Com1";
+    QTest::newRow("LPT9 with an extension") << "LPT9.txt";
+    QTest::newRow("aux, a blank before the extension") << "aux .v2";
+    QTest::newRow("COM with a superscript digit") << QStringLiteral("COM\u00B9");
+    QTest::newRow("ending in .ini") << "x.ini";
+    QTest::newRow("ending in .INI") << "x.INI";
 }
 
 void TestProfileStore::refusedNamesNeverTouchFiles() {
@@ -219,25 +254,32 @@ void TestProfileStore::refusedNamesNeverTouchFiles() {
 
 void TestProfileStore::acceptedNamesRoundTrip_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
 
-    QTest::newRow("list entry") << "Zavidar";
-    QTest::newRow("space") << "Prueba 2";
-    QTest::newRow("inner dot") << "perfil.v2";
-    QTest::newRow("not ASCII") << "Señora Ñandú";
-    QTest::newRow("64 characters") << QString(64, QLatin1Char('p'));
+    for (const QString& name :
+         {QStringLiteral("Zavidar"), QStringLiteral("Prueba 2"), QStringLiteral("perfil.v2"),
+          QStringLiteral("Señora Ñandú"), QString(64, QLatin1Char('p')), QStringLiteral("CONSOLA"),
+          QStringLiteral("COM10"), QStringLiteral("mini"), QStringLiteral("x.ini.v2")})
+        QTest::newRow(qPrintable(name)) << name << name + QStringLiteral(".ini");
+    // "N" and a combining tilde: the file is named as with the one character "Ñ".
+    QTest::newRow("decomposed Ñ") << QStringLiteral("N\u0303and\u00FA")
+                                  << QStringLiteral("\u00D1and\u00FA.ini");
 }
 
 void TestProfileStore::acceptedNamesRoundTrip() {
     QFETCH(QString, name);
+    QFETCH(QString, file);
     ProfileStore store(dir_->path());
     QCOMPARE(ProfileStore::refusalReason(name), QString());
     QVERIFY(
         store
             .EscribeIni(name, QStringLiteral("teki1"), QStringLiteral("A"), QStringLiteral("01 02"))
             .ok);
-    QCOMPARE(filesIn(dir_->path()), QStringList{name + QStringLiteral(".ini")});
-    QCOMPARE(store.LeeIni(name, QStringLiteral("teki1"), QStringLiteral("A")),
-             QStringLiteral("01 02"));
+    QCOMPARE(filesIn(dir_->path()), QStringList{file});
+    // Either spelling reads the one file.
+    for (const QString& spelling : {name, file.chopped(4)})
+        QCOMPARE(store.LeeIni(spelling, QStringLiteral("teki1"), QStringLiteral("A")),
+                 QStringLiteral("01 02"));
 }
 
 void TestProfileStore::badFilesReadWhatTheyCanAndKeepTheirBytes_data() {
@@ -257,14 +299,17 @@ void TestProfileStore::badFilesReadWhatTheyCanAndKeepTheirBytes_data() {
     QTest::newRow("truncated header") << QByteArray("[teki1]\r\nA=01\r\n[tek") << "01"
                                       << QByteArray("[teki1]\r\nA=01\r\n[tek\r\nB=55");
 
-    // Tens of megabytes: one endless line, and a huge section of short lines.
-    const QByteArray longLine(24 << 20, 'x');
-    QTest::newRow("24 MB line") << longLine + "\r\n[teki1]\r\nA=01\r\n"
-                                << "01" << longLine + "\r\n[teki1]\r\nA=01\r\nB=55\r\n";
+    // Files close to the size cap, before and after the save: one endless line, and a huge
+    // section of short lines.
+    const qsizetype nearlyTheCap = ProfileStore::kMaxFileBytes - 64;
+    const QByteArray longLine(nearlyTheCap, 'x');
+    QTest::newRow("4 MB line") << longLine + "\r\n[teki1]\r\nA=01\r\n"
+                               << "01" << longLine + "\r\n[teki1]\r\nA=01\r\nB=55\r\n";
     QByteArray manyLines = "[relleno]\r\n";
-    manyLines += QByteArray("relleno=xxxxxxxxxxxxxxxx\r\n").repeated(1 << 20);
-    QTest::newRow("26 MB of lines") << manyLines + "[teki1]\r\nA=01\r\n"
-                                    << "01" << manyLines + "[teki1]\r\nA=01\r\nB=55\r\n";
+    const QByteArray shortLine = "relleno=xxxxxxxxxxxxxxxx\r\n";
+    manyLines += shortLine.repeated(nearlyTheCap / shortLine.size() - 1);
+    QTest::newRow("4 MB of lines") << manyLines + "[teki1]\r\nA=01\r\n"
+                                   << "01" << manyLines + "[teki1]\r\nA=01\r\nB=55\r\n";
 }
 
 void TestProfileStore::badFilesReadWhatTheyCanAndKeepTheirBytes() {
@@ -397,6 +442,96 @@ void TestProfileStore::readOnlyFileIsLeftAsItWas() {
     QCOMPARE(QFileInfo(file).permissions() & ~userBits, readOnly);
 }
 
+void TestProfileStore::aSaveThatCannotWriteEveryByteChangesNothing_data() {
+    QTest::addColumn<qint64>("sizeLimit"); // the largest file this process may write
+
+    QTest::newRow("not one byte") << qint64(0);
+    QTest::newRow("cut short") << qint64(64);
+}
+
+// A full disk, as a file-size limit of this process: the new file cannot be written whole.
+void TestProfileStore::aSaveThatCannotWriteEveryByteChangesNothing() {
+    QFETCH(qint64, sizeLimit);
+    const QString file = path(QStringLiteral("ZE6.ini"));
+    const QByteArray before = "[teki1]\r\nA=01 02 03 04 05 06\r\n";
+    writeFile(file, before);
+    const QStringList listing = filesIn(dir_->path());
+    ProfileStore store(dir_->path());
+
+    // Past the limit, a write fails with EFBIG instead of the signal that would end the test.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit limit = oldLimit;
+    limit.rlim_cur = rlim_t(sizeLimit);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const ProfileWriteResult result = store.EscribeIni(
+        QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"), QString(90, 'x'));
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(file), qPrintable(result.error));
+    QVERIFY2(result.error.contains(QStringLiteral("tamaño máximo")), qPrintable(result.error));
+    QCOMPARE(contents(file), before);
+    QCOMPARE(filesIn(dir_->path()), listing);
+}
+
+void TestProfileStore::aFileOverTheSizeCapIsNeitherReadNorWritten_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("lineA"); // what teki1/A reads
+    QTest::addColumn<bool>("tooLarge");
+
+    // At the cap the file is read, but saving would take it past the cap.
+    QTest::newRow("at the cap") << ProfileStore::kMaxFileBytes << "01" << false;
+    QTest::newRow("one byte over") << ProfileStore::kMaxFileBytes + 1 << "" << true;
+}
+
+void TestProfileStore::aFileOverTheSizeCapIsNeitherReadNorWritten() {
+    QFETCH(qint64, size);
+    QFETCH(QString, lineA);
+    QFETCH(bool, tooLarge);
+    const QString file = path(QStringLiteral("ZE6.ini"));
+    writeFile(file, "[teki1]\r\nA=01\r\n");
+    QVERIFY(QFile::resize(file, size)); // the rest is a hole of NULs, on no disk space
+    const QByteArray before = contents(file);
+    ProfileStore store(dir_->path());
+
+    QList<ProfileEntry> read{{QStringLiteral("teki1"), QStringLiteral("A"), {}}};
+    const ProfileReadResult notice = store.LeeVarios(QStringLiteral("ZE6"), read);
+    QCOMPARE(read.first().value, lineA);
+    QCOMPARE(notice.tooLarge, tooLarge);
+    QCOMPARE(notice.notice.contains(file), tooLarge);
+
+    const ProfileWriteResult result = store.EscribeIni(
+        QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"), QStringLiteral("55"));
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(file), qPrintable(result.error));
+    if (tooLarge)
+        QCOMPARE(result.error, notice.notice);
+    QVERIFY(contents(file) == before); // QCOMPARE would print megabytes on failure
+    QCOMPARE(filesIn(dir_->path()), QStringList{QStringLiteral("ZE6.ini")});
+}
+
+void TestProfileStore::aProfileThatIsALinkIsSavedThroughIt() {
+    const QString elsewhere = path(QStringLiteral("otra"));
+    const QString profiles = path(QStringLiteral("perfiles"));
+    QVERIFY(QDir().mkpath(elsewhere) && QDir().mkpath(profiles));
+    const QString target = elsewhere + QStringLiteral("/real.ini");
+    writeFile(target, "[teki1]\r\nA=01\r\n");
+    const QString link = profiles + QStringLiteral("/ZE6.ini");
+    QCOMPARE(symlink("../otra/real.ini", QFile::encodeName(link).constData()), 0);
+
+    ProfileStore store(profiles);
+    const ProfileWriteResult result = store.EscribeIni(
+        QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"), QStringLiteral("02"));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(contents(target), QByteArray("[teki1]\r\nA=01\r\nB=02\r\n"));
+    QCOMPARE(filesIn(profiles), QStringList{QStringLiteral("ZE6.ini")});
+    QCOMPARE(filesIn(elsewhere), QStringList{QStringLiteral("real.ini")});
+}
+
 void TestProfileStore::concurrentSavesKeepEachOther() {
     // Two copies of the program saving different keys into one profile at the same time.
     constexpr int kSaves = 8;
@@ -430,6 +565,7 @@ void TestProfileStore::aSaveWaitsForTheLockAndNeverWritesWithoutIt() {
     const QString file = path(QStringLiteral("ZE6.ini"));
     writeFile(file, "[teki1]\r\nA=01\r\n");
     ProfileStore store(dir_->path());
+    store.setLockWaitMs(1000);
     const auto saveB = [&] {
         return store.EscribeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"),
                                 QStringLiteral("02"));
@@ -451,8 +587,7 @@ void TestProfileStore::aSaveWaitsForTheLockAndNeverWritesWithoutIt() {
     QVERIFY(other->wait(10000));
     QCOMPARE(contents(file), QByteArray("[teki1]\r\nA=01\r\nM=otra\r\nB=02\r\n"));
 
-    // Held for longer than a save waits (3 s): the save fails with the reason and writes
-    // nothing.
+    // Held for longer than the save waits: the save fails with the reason and writes nothing.
     QLockFile held(file + QStringLiteral(".lock"));
     QVERIFY(held.lock());
     const QByteArray before = contents(file);
@@ -461,6 +596,68 @@ void TestProfileStore::aSaveWaitsForTheLockAndNeverWritesWithoutIt() {
     QVERIFY2(refused.error.contains(QStringLiteral("Otra copia del programa")),
              qPrintable(refused.error));
     QCOMPARE(contents(file), before);
+}
+
+void TestProfileStore::aLockLeftByACrashIsTakenOverAtOnce_data() {
+    QTest::addColumn<QByteArray>("lock");
+
+    // A process that has ended, for a lock that names it.
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    QVERIFY(child > 0 && waitpid(child, nullptr, 0) == child);
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut short") << QByteArray::number(child).left(2);
+    QTest::newRow("naming a process that has ended")
+        << QByteArray::number(child) + "\ndeved6\n" + QSysInfo::machineHostName().toUtf8() + '\n';
+}
+
+void TestProfileStore::aLockLeftByACrashIsTakenOverAtOnce() {
+    QFETCH(QByteArray, lock);
+    writeFile(path(QStringLiteral("ZE6.ini.lock")), lock);
+    ProfileStore store(dir_->path());
+    store.setLockWaitMs(0); // one try: a save that had to wait would fail
+
+    const ProfileWriteResult result = store.EscribeIni(
+        QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A"), QStringLiteral("01"));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    // The lock is gone with the save, and no helper file stays.
+    QCOMPARE(filesIn(dir_->path()), QStringList{QStringLiteral("ZE6.ini")});
+}
+
+void TestProfileStore::onlyOldTemporaryFilesOfTheProfileAreRemoved_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("ageMinutes");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("the store's, old") << "ZE6.ini.deved-Ab12Cd" << 10 << true;
+    QTest::newRow("the store's, young") << "ZE6.ini.deved-Ab12Cd" << 1 << false;
+    QTest::newRow("another profile's") << "ZE.ini.deved-Ab12Cd" << 10 << false;
+    QTest::newRow("other case") << "ze6.ini.deved-Ab12Cd" << 10 << false;
+    QTest::newRow("five characters") << "ZE6.ini.deved-Ab12C" << 10 << false;
+    QTest::newRow("seven characters") << "ZE6.ini.deved-Ab12Cde" << 10 << false;
+    QTest::newRow("not a letter or digit") << "ZE6.ini.deved-Ab12C~" << 10 << false;
+    QTest::newRow("without the mark") << "ZE6.ini.Ab12Cd" << 10 << false;
+    QTest::newRow("with an extension") << "ZE6.ini.deved-Ab12Cd.bak" << 10 << false;
+}
+
+void TestProfileStore::onlyOldTemporaryFilesOfTheProfileAreRemoved() {
+    QFETCH(QString, name);
+    QFETCH(int, ageMinutes);
+    QFETCH(bool, removed);
+    QFile leftover(path(name));
+    QVERIFY(leftover.open(QIODevice::WriteOnly));
+    QVERIFY(leftover.setFileTime(QDateTime::currentDateTime().addSecs(-60 * ageMinutes),
+                                 QFileDevice::FileModificationTime));
+    leftover.close();
+
+    ProfileStore store(dir_->path());
+    QVERIFY(store
+                .EscribeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A"),
+                            QStringLiteral("01"))
+                .ok);
+    QCOMPARE(QFileInfo::exists(leftover.fileName()), !removed);
 }
 
 // A copy run from a writable folder of its own keeps its profiles beside it; an installed copy
