@@ -17,6 +17,22 @@ QString utf8Text(QByteArrayView bytes) {
     return decode(bytes);
 }
 
+// `bytes` as text, at most `maxLength` UTF-16 units of it when that is 0 or more. A UTF-16
+// unit takes at least one byte and at most three, a pair four: the first 3 * maxLength + 3
+// bytes hold the first maxLength units and a whole character more, so a cut sequence at their
+// end never decodes into the units kept.
+QString decoded(QByteArrayView bytes, qsizetype maxLength) {
+    if (maxLength < 0)
+        return utf8Text(bytes);
+    QString text = utf8Text(bytes.first(std::min(bytes.size(), 3 * maxLength + 3)));
+    if (text.size() > maxLength) {
+        // Never half of a character that needs two units.
+        const bool halfAPair = maxLength > 0 && text.at(maxLength - 1).isHighSurrogate();
+        text.truncate(halfAPair ? maxLength - 1 : maxLength);
+    }
+    return text;
+}
+
 // The UTF-16 encoding a file's byte-order mark names, if it names one.
 std::optional<QStringConverter::Encoding> utf16Marked(const QByteArray& bytes) {
     if (bytes.startsWith("\xFF\xFE"))
@@ -137,28 +153,6 @@ IniDocument::IniDocument(QByteArray bytes) : bytes_(std::move(bytes)), utf16_(ut
         undecodable_ = bytes_.size() % 2 != 0 || !text.isValidUtf16();
         bytes_ = text.toUtf8();
     }
-    const qsizetype size = bytes_.size();
-    lineEnd_ = "\r\n"; // for a file that has no line end yet, as the Windows functions write
-    bool styleKnown = false;
-    Line line;
-    LineWalker walker(bytes_, textStart(), size);
-    while (walker.next(line)) {
-        if (!styleKnown && line.end < size) {
-            lineEnd_ = view(line.end, line.next).toByteArray();
-            styleKnown = true;
-        }
-        if (line.textStart == line.end || bytes_.at(line.textStart) != '[')
-            continue;
-        // Like the Windows functions, the name runs to the last "]"; a "[" line without one
-        // is no header.
-        const qsizetype closing = view(line.textStart, line.end).lastIndexOf(']');
-        if (closing < 0)
-            continue;
-        const QByteArrayView name = trimmed(view(line.textStart + 1, line.textStart + closing));
-        if (!sections_.isEmpty())
-            sections_.last().bodyEnd = line.start;
-        sections_.append({line, name.data() - bytes_.constData(), name.size(), size});
-    }
 }
 
 qsizetype IniDocument::textStart() const {
@@ -170,56 +164,111 @@ QByteArrayView IniDocument::view(qsizetype from, qsizetype to) const {
     return QByteArrayView(bytes_).sliced(from, to - from);
 }
 
-QByteArrayView IniDocument::nameOf(const Section& section) const {
-    return view(section.nameStart, section.nameStart + section.nameLength);
-}
-
 QByteArrayView IniDocument::nameOf(const KeyLine& keyLine) const {
     return trimmed(view(keyLine.line.textStart, keyLine.equals));
 }
 
-const IniDocument::Section* IniDocument::findSection(QByteArrayView name) const {
-    for (const Section& section : sections_)
-        if (section.nameLength == name.size() && sameName(nameOf(section), name))
-            return &section;
-    return nullptr;
+std::optional<QByteArrayView> IniDocument::headerName(const Line& line) const {
+    if (line.textStart == line.end || bytes_.at(line.textStart) != '[')
+        return std::nullopt;
+    // Like the Windows functions, the name runs to the last "]"; a "[" line without one is no
+    // header.
+    const qsizetype closing = view(line.textStart, line.end).lastIndexOf(']');
+    if (closing < 0)
+        return std::nullopt;
+    return trimmed(view(line.textStart + 1, line.textStart + closing));
 }
 
-QList<IniDocument::KeyLine> IniDocument::keyLines(const Section& section) const {
-    QList<KeyLine> lines;
+QByteArray IniDocument::lineEnd() const {
+    const qsizetype from = textStart();
+    const qsizetype lineFeed = bytes_.indexOf('\n', from);
+    const qsizetype carriageReturn = bytes_.indexOf('\r', from);
+    if (carriageReturn >= 0 && (lineFeed < 0 || carriageReturn < lineFeed))
+        return carriageReturn + 1 == lineFeed ? "\r\n" : "\r";
+    if (lineFeed >= 0)
+        return "\n";
+    return "\r\n"; // a file without a line end yet gets the Windows functions' own
+}
+
+qsizetype IniDocument::Search::sectionIndex(QByteArrayView name) {
+    for (qsizetype i = 0; i < sections.size(); ++i)
+        if (sameName(sections[i], name))
+            return i;
+    sections.append(name.toByteArray());
+    return sections.size() - 1;
+}
+
+void IniDocument::run(Search& search) const {
+    const QList<QByteArray>& sections = search.sections;
+    const QList<std::pair<qsizetype, QByteArray>>& keys = search.keys;
+    search.found = QList<std::optional<SectionSpan>>(sections.size());
+    search.foundKeys = QList<std::optional<KeyLine>>(keys.size());
+    // Keys not found yet, in all and by section: the lines of a section whose keys are all
+    // found need no look.
+    qsizetype missing = keys.size();
+    QList<qsizetype> missingIn(sections.size(), 0);
+    for (const auto& key : keys)
+        ++missingIn[key.first];
+    qsizetype current = -1; // the section of `search` whose first body the walk is in
     Line line;
-    LineWalker walker(bytes_, section.header.next, section.bodyEnd);
-    while (walker.next(line)) {
-        if (line.textStart == line.end || bytes_[line.textStart] == ';')
+    LineWalker walker(bytes_, textStart(), bytes_.size());
+    while (missing > 0 && walker.next(line)) {
+        if (const std::optional<QByteArrayView> name = headerName(line)) {
+            current = -1;
+            for (qsizetype i = 0; i < sections.size(); ++i) {
+                if (sameName(sections[i], *name)) {
+                    // Only the first section of a name counts; a repeated one is skipped.
+                    if (!search.found[i]) {
+                        search.found[i] = SectionSpan{line, std::nullopt};
+                        current = i;
+                    }
+                    break;
+                }
+            }
+            continue;
+        }
+        if (current < 0 || missingIn[current] == 0 || line.textStart == line.end ||
+            bytes_[line.textStart] == ';')
             continue;
         // A line without "=" is a key of that name with an empty value, so writing the key
         // replaces that line rather than adding a second one.
         const qsizetype equals = view(line.textStart, line.end).indexOf('=');
-        lines.append({line, equals >= 0 ? line.textStart + equals : line.end});
+        const KeyLine keyLine{line, equals >= 0 ? line.textStart + equals : line.end};
+        search.found[current]->lastKey = keyLine;
+        const QByteArrayView name = nameOf(keyLine);
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            if (keys[k].first == current && !search.foundKeys[k] &&
+                sameName(keys[k].second, name)) {
+                search.foundKeys[k] = keyLine;
+                --missingIn[current];
+                --missing;
+            }
+        }
     }
-    return lines;
-}
-
-const IniDocument::KeyLine* IniDocument::findKey(const QList<KeyLine>& lines,
-                                                 QByteArrayView name) const {
-    for (const KeyLine& keyLine : lines)
-        if (sameName(nameOf(keyLine), name))
-            return &keyLine;
-    return nullptr;
 }
 
 QString IniDocument::value(const QString& section, const QString& key) const {
-    const QByteArray sectionName = section.toUtf8();
-    const Section* found = findSection(trimmed(sectionName));
-    if (!found)
-        return {};
-    const QByteArray keyName = key.toUtf8();
-    const QList<KeyLine> lines = keyLines(*found);
-    const KeyLine* keyLine = findKey(lines, trimmed(keyName));
-    if (!keyLine)
-        return {};
-    const qsizetype valueStart = std::min(keyLine->equals + 1, keyLine->line.end);
-    return utf8Text(unquoted(trimmed(view(valueStart, keyLine->line.end))));
+    return values({{section, key}}).first();
+}
+
+QStringList IniDocument::values(const QList<KeyPath>& keys, qsizetype maxLength) const {
+    Search search;
+    for (const KeyPath& path : keys) {
+        const qsizetype section = search.sectionIndex(trimmed(path.section.toUtf8()));
+        search.keys.append({section, trimmed(path.key.toUtf8()).toByteArray()});
+    }
+    run(search);
+    QStringList values;
+    values.reserve(keys.size());
+    for (const std::optional<KeyLine>& keyLine : std::as_const(search.foundKeys)) {
+        if (!keyLine) {
+            values.append(QString());
+            continue;
+        }
+        const qsizetype valueStart = std::min(keyLine->equals + 1, keyLine->line.end);
+        values.append(decoded(unquoted(trimmed(view(valueStart, keyLine->line.end))), maxLength));
+    }
+    return values;
 }
 
 QString IniDocument::writeRefusal(const QString& section, const QString& key,
@@ -278,9 +327,16 @@ QByteArray IniDocument::toBytes() const {
     QList<Change> changes;
     QList<NewSection> newSections;
 
-    for (const PendingValue& entry : pending_) {
+    Search search;
+    for (const PendingValue& entry : pending_)
+        search.keys.append({search.sectionIndex(entry.section), entry.key});
+    run(search);
+    const QByteArray fileLineEnd = lineEnd();
+
+    for (qsizetype i = 0; i < pending_.size(); ++i) {
+        const PendingValue& entry = pending_[i];
         const QByteArray keyText = entry.key + '=' + entry.value;
-        const Section* section = findSection(entry.section);
+        const std::optional<SectionSpan>& section = search.found[search.keys[i].first];
         if (!section) {
             auto same = [&](const NewSection& s) { return sameName(s.name, entry.section); };
             auto it = std::find_if(newSections.begin(), newSections.end(), same);
@@ -288,24 +344,23 @@ QByteArray IniDocument::toBytes() const {
                 newSections.append({entry.section, {}});
                 it = newSections.end() - 1;
             }
-            it->lines += keyText + lineEnd_;
+            it->lines += keyText + fileLineEnd;
             continue;
         }
-        const QList<KeyLine> lines = keyLines(*section);
-        if (const KeyLine* existing = findKey(lines, entry.key)) {
+        if (const std::optional<KeyLine>& existing = search.foundKeys[i]) {
             // The key keeps its own spelling, its indentation and its line end.
             const Line& line = existing->line;
             changes.append({line.textStart, line.end - line.textStart,
                             nameOf(*existing).toByteArray() + '=' + entry.value});
             continue;
         }
-        const Line anchor = lines.isEmpty() ? section->header : lines.last().line;
+        const Line anchor = section->lastKey ? section->lastKey->line : section->header;
         // A new line takes the line end of the line it follows: with mixed line ends, the
         // file's own style could join a "\r" to a "\n" that starts the next line.
         if (anchor.next > anchor.end)
             changes.append({anchor.next, 0, keyText + view(anchor.end, anchor.next).toByteArray()});
         else // the anchor is the file's last line and has no line end
-            changes.append({anchor.end, 0, lineEnd_ + keyText});
+            changes.append({anchor.end, 0, fileLineEnd + keyText});
     }
 
     // Several new keys of one section share an offset; the stable sort keeps their order.
@@ -324,9 +379,9 @@ QByteArray IniDocument::toBytes() const {
     if (!newSections.isEmpty()) {
         const bool hasText = out.size() > textStart();
         if (hasText && !out.endsWith('\r') && !out.endsWith('\n'))
-            out += lineEnd_;
+            out += fileLineEnd;
         for (const NewSection& section : newSections)
-            out += '[' + section.name + ']' + lineEnd_ + section.lines;
+            out += '[' + section.name + ']' + fileLineEnd + section.lines;
     }
     if (utf16_) {
         // A second mark right after the file's own is text, and stays.

@@ -5,8 +5,10 @@
 #include <QList>
 #include <QString>
 #include <QStringConverter>
+#include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace deved {
 
@@ -29,16 +31,27 @@ namespace deved {
 // at the end of the file. Every other byte stays as it was. Added lines use the file's own line
 // end, CRLF for a file that has none.
 //
-// The parse happens once, in the constructor, and only finds the section headers; keys are
-// looked up by scanning the lines of their section. That keeps a big file cheap to open when
-// only a few of its sections are wanted.
+// Nothing is parsed ahead: a look-up walks the lines once for all the keys it is asked about,
+// and stops as soon as it has found them all. No list of the file's sections or keys is kept,
+// so a huge file costs no memory beyond its bytes, and reading a few keys of it one walk.
 class IniDocument {
 public:
     explicit IniDocument(QByteArray bytes = {});
 
+    // A key asked for: `key` in the first section named `section`.
+    struct KeyPath {
+        QString section;
+        QString key;
+    };
+
     // The value of `key` in the first section named `section`; empty when either is missing.
     // Always the value of the bytes given to the constructor, whatever setValue() recorded.
     QString value(const QString& section, const QString& key) const;
+
+    // What value() gives for each key of `keys`, in their order, from one walk over the file.
+    // With a `maxLength` of 0 or more, a longer value is cut to at most that many UTF-16 units,
+    // never inside a character, and only its start is decoded.
+    QStringList values(const QList<KeyPath>& keys, qsizetype maxLength = -1) const;
 
     // Why the key cannot be written (a Spanish sentence), or an empty text when it can. A value
     // with a line break or a NUL would split its line and could make up keys of its own.
@@ -70,13 +83,22 @@ private:
         qsizetype equals = 0; // offset of its first "=", or its end when it has none
     };
 
-    struct Section {
+    // The first section of a name, as far as a walk has seen it.
+    struct SectionSpan {
         Line header;
-        qsizetype nameStart = 0;
-        qsizetype nameLength = 0;
-        qsizetype bodyEnd = 0; // where the next section header (or the file) ends this one
+        std::optional<KeyLine> lastKey; // its last key line so far
     };
 
+    // One walk over the file for some sections and keys (names trimmed), and what it found: the
+    // first section of each name, and each key's line in that section. It stops once every key
+    // is found, so a section whose keys are not all found is walked to its end.
+    struct Search {
+        QList<QByteArray> sections;                   // no two of the same name
+        QList<std::pair<qsizetype, QByteArray>> keys; // an index into `sections`, a key name
+        QList<std::optional<SectionSpan>> found;      // by section
+        QList<std::optional<KeyLine>> foundKeys;      // by key
+        qsizetype sectionIndex(QByteArrayView name);  // adds the name when it is new
+    };
     // A value recorded by setValue(), not yet merged into the bytes.
     struct PendingValue {
         QByteArray section; // trimmed, as the caller spelled it
@@ -88,17 +110,14 @@ private:
 
     qsizetype textStart() const; // past a UTF-8 byte-order mark
     QByteArrayView view(qsizetype from, qsizetype to) const;
-    QByteArrayView nameOf(const Section& section) const;
     QByteArrayView nameOf(const KeyLine& keyLine) const;
-    const Section* findSection(QByteArrayView name) const;
-    QList<KeyLine> keyLines(const Section& section) const;
-    const KeyLine* findKey(const QList<KeyLine>& lines, QByteArrayView name) const;
+    std::optional<QByteArrayView> headerName(const Line& line) const;
+    QByteArray lineEnd() const; // the file's own line end, for the lines it gains
+    void run(Search& search) const;
 
-    QByteArray bytes_;   // as UTF-8 for a UTF-16 file, which toBytes() turns back
-    QByteArray lineEnd_; // the file's own line end, used for the lines it gains
+    QByteArray bytes_; // as UTF-8 for a UTF-16 file, which toBytes() turns back
     std::optional<QStringConverter::Encoding> utf16_;
     bool undecodable_ = false; // marked as UTF-16, but not all of it is
-    QList<Section> sections_;
     QList<PendingValue> pending_;
 };
 

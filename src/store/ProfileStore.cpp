@@ -38,17 +38,6 @@ constexpr int kLockWaitMs = 3000;
 // slow, on a network folder for instance.
 constexpr std::chrono::minutes kAbandonedTemporaryAge{5};
 
-QString limitedValue(QString value) {
-    if (value.size() <= kMaxValueLength)
-        return value;
-    // Never keep half of a character that needs two UTF-16 units.
-    qsizetype length = kMaxValueLength;
-    if (value.at(length - 1).isHighSurrogate())
-        --length;
-    value.truncate(length);
-    return value;
-}
-
 QString tooLargeReason(const QString& path) {
     return QStringLiteral("El archivo «%1» ocupa más de %2 MB, demasiado para ser un perfil: no se "
                           "lee ni se guarda nada en él.")
@@ -172,8 +161,13 @@ ProfileReadResult ProfileStore::LeeVarios(const QString& profile,
     // A file that cannot be read reads as empty values.
     const FileRead read = path.isEmpty() ? FileRead{} : readProfileFile(path);
     const IniDocument document(read.bytes.value_or(QByteArray()));
-    for (ProfileEntry& entry : entries)
-        entry.value = limitedValue(document.value(entry.section, entry.key));
+    QList<IniDocument::KeyPath> keys;
+    keys.reserve(entries.size());
+    for (const ProfileEntry& entry : entries)
+        keys.append({entry.section, entry.key});
+    const QStringList values = document.values(keys, kMaxValueLength);
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        entries[i].value = values[i];
     if (read.tooLarge)
         return {true, read.reason};
     return {};

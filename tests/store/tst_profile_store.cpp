@@ -177,6 +177,11 @@ void TestProfileStore::readsAtMost99Characters_data() {
     QTest::newRow("150") << QString(150, QLatin1Char('z')) << QString(99, QLatin1Char('z'));
     QTest::newRow("two-unit character at the cut")
         << QString(98, QLatin1Char('x')) + QStringLiteral("😀") << QString(98, QLatin1Char('x'));
+    // Three bytes each in the file, and four bytes for two units.
+    QTest::newRow("150 euro signs")
+        << QStringLiteral("€").repeated(150) << QStringLiteral("€").repeated(99);
+    QTest::newRow("60 two-unit characters")
+        << QStringLiteral("😀").repeated(60) << QStringLiteral("😀").repeated(49);
 }
 
 void TestProfileStore::readsAtMost99Characters() {
@@ -565,7 +570,6 @@ void TestProfileStore::aSaveWaitsForTheLockAndNeverWritesWithoutIt() {
     const QString file = path(QStringLiteral("ZE6.ini"));
     writeFile(file, "[teki1]\r\nA=01\r\n");
     ProfileStore store(dir_->path());
-    store.setLockWaitMs(1000);
     const auto saveB = [&] {
         return store.EscribeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"),
                                 QStringLiteral("02"));
@@ -588,6 +592,7 @@ void TestProfileStore::aSaveWaitsForTheLockAndNeverWritesWithoutIt() {
     QCOMPARE(contents(file), QByteArray("[teki1]\r\nA=01\r\nM=otra\r\nB=02\r\n"));
 
     // Held for longer than the save waits: the save fails with the reason and writes nothing.
+    store.setLockWaitMs(500);
     QLockFile held(file + QStringLiteral(".lock"));
     QVERIFY(held.lock());
     const QByteArray before = contents(file);
