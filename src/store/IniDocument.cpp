@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace deved {
 
@@ -102,8 +103,9 @@ bool breaksLine(const QString& text) {
 } // namespace
 
 // Walks the lines of the file forwards. Line ends are found with memchr, many times faster
-// than a loop over the bytes; the next LF is remembered until the walk passes it, so that a file
-// with CR line ends (and no LF at all) is still walked in linear time.
+// than a loop over the bytes; the next LF and the next CR are each remembered until the walk
+// passes them, so that the walk stays linear and a file with one kind of line end looks for the
+// other only once.
 class IniDocument::LineWalker {
 public:
     LineWalker(const QByteArray& bytes, qsizetype from, qsizetype to)
@@ -119,7 +121,9 @@ public:
         line.textStart = pos;
         if (nextLineFeed_ < pos)
             nextLineFeed_ = find('\n', pos, size_);
-        line.end = find('\r', pos, nextLineFeed_);
+        if (nextCarriageReturn_ < pos)
+            nextCarriageReturn_ = find('\r', pos, size_);
+        line.end = std::min(nextLineFeed_, nextCarriageReturn_);
         line.next = line.end;
         if (line.end < size_)
             line.next +=
@@ -142,6 +146,7 @@ private:
     qsizetype pos_;
     qsizetype to_;
     qsizetype nextLineFeed_ = -1;
+    qsizetype nextCarriageReturn_ = -1;
 };
 
 IniDocument::IniDocument(QByteArray bytes) : bytes_(std::move(bytes)), utf16_(utf16Marked(bytes_)) {
@@ -200,48 +205,55 @@ qsizetype IniDocument::Search::sectionIndex(QByteArrayView name) {
 
 void IniDocument::run(Search& search) const {
     const QList<QByteArray>& sections = search.sections;
-    const QList<std::pair<qsizetype, QByteArray>>& keys = search.keys;
     search.found = QList<std::optional<SectionSpan>>(sections.size());
-    search.foundKeys = QList<std::optional<KeyLine>>(keys.size());
-    // Keys not found yet, in all and by section: the lines of a section whose keys are all
-    // found need no look.
-    qsizetype missing = keys.size();
-    QList<qsizetype> missingIn(sections.size(), 0);
-    for (const auto& key : keys)
-        ++missingIn[key.first];
-    qsizetype current = -1; // the section of `search` whose first body the walk is in
+    search.foundKeys = QList<std::optional<KeyLine>>(search.keys.size());
+    // The keys not found yet, by section: the lines of a section whose keys are all found need
+    // no look, and a line is compared with the keys still missing only. Plain vectors and
+    // pointers, not Qt's shared lists, keep the check for a shared copy out of the per-line work.
+    struct Wanted {
+        qsizetype key;
+        QByteArrayView name;
+    };
+    std::vector<std::vector<Wanted>> wanted(size_t(sections.size()));
+    for (qsizetype k = 0; k < search.keys.size(); ++k)
+        wanted[size_t(search.keys[k].first)].push_back({k, search.keys[k].second});
+    qsizetype missing = search.keys.size();
+    // The section of `search` whose first body the walk is in, and its keys still missing.
+    SectionSpan* current = nullptr;
+    std::vector<Wanted>* currentKeys = nullptr;
     Line line;
     LineWalker walker(bytes_, textStart(), bytes_.size());
     while (missing > 0 && walker.next(line)) {
         if (const std::optional<QByteArrayView> name = headerName(line)) {
-            current = -1;
+            current = nullptr;
             for (qsizetype i = 0; i < sections.size(); ++i) {
                 if (sameName(sections[i], *name)) {
                     // Only the first section of a name counts; a repeated one is skipped.
                     if (!search.found[i]) {
-                        search.found[i] = SectionSpan{line, std::nullopt};
-                        current = i;
+                        current = &search.found[i].emplace(SectionSpan{line, std::nullopt});
+                        currentKeys = &wanted[size_t(i)];
                     }
                     break;
                 }
             }
             continue;
         }
-        if (current < 0 || missingIn[current] == 0 || line.textStart == line.end ||
+        if (!current || currentKeys->empty() || line.textStart == line.end ||
             bytes_[line.textStart] == ';')
             continue;
         // A line without "=" is a key of that name with an empty value, so writing the key
         // replaces that line rather than adding a second one.
         const qsizetype equals = view(line.textStart, line.end).indexOf('=');
         const KeyLine keyLine{line, equals >= 0 ? line.textStart + equals : line.end};
-        search.found[current]->lastKey = keyLine;
+        current->lastKey = keyLine;
         const QByteArrayView name = nameOf(keyLine);
-        for (qsizetype k = 0; k < keys.size(); ++k) {
-            if (keys[k].first == current && !search.foundKeys[k] &&
-                sameName(keys[k].second, name)) {
-                search.foundKeys[k] = keyLine;
-                --missingIn[current];
+        for (auto key = currentKeys->begin(); key != currentKeys->end();) {
+            if (key->name.size() == name.size() && sameName(key->name, name)) {
+                search.foundKeys[key->key] = keyLine;
+                key = currentKeys->erase(key);
                 --missing;
+            } else {
+                ++key;
             }
         }
     }
