@@ -42,7 +42,8 @@ int CheckCommand::run(const CheckRequest& request, QTextStream& out, QTextStream
     for (int slot = 0; slot < profile::kSlots; ++slot)
         for (int line = 1; line <= kLines; ++line)
             entries.append({profile::slotSection(slot), profile::lineKey(line), {}});
-    store.LeeVarios(request.profile, entries);
+    if (const ProfileReadResult read = store.LeeVarios(request.profile, entries); read.tooLarge)
+        return refuse(read.notice);
 
     QString drawText = entries.first().value;
     if (request.draw) {

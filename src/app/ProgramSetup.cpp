@@ -12,6 +12,8 @@ namespace deved {
 
 void setUpProgram(QTranslator& spanish) {
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));
+    // Desktops that match windows to menu entries by name (Wayland's) find ours by its id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(DEVED_APP_ID));
     // Every window sets the design's fonts on its controls, but a text box lays out its first
     // (empty) text in the program's font before it gets its own: with the desktop's font that
     // would load a font, and its fallbacks, that nothing shows. The design's base font is also

@@ -27,24 +27,32 @@ void ProfileSession::pickProfile(const QString& name) {
     reloadCopies();
 }
 
-std::array<QString, kLines> ProfileSession::readSlot(int k) const {
+std::array<QString, kLines> ProfileSession::readSlot(int k) {
     QList<ProfileEntry> entries;
     for (int line = 1; line <= kLines; ++line)
         entries.append({profile::slotSection(k), profile::lineKey(line), {}});
-    store_.LeeVarios(readProfile_, entries);
+    read(entries);
     std::array<QString, kLines> lines;
     for (int line = 1; line <= kLines; ++line)
         lines[line - 1] = entries[line - 1].value;
     return lines;
 }
 
-std::array<QString, ProfileSession::kSlotLines> ProfileSession::readSlots() const {
+std::array<QString, ProfileSession::kSlotLines> ProfileSession::readSlots() {
     QList<ProfileEntry> entries = slotEntries();
-    store_.LeeVarios(readProfile_, entries);
+    read(entries);
     std::array<QString, kSlotLines> lines;
     for (int i = 0; i < kSlotLines; ++i)
         lines[i] = entries[i].value;
     return lines;
+}
+
+void ProfileSession::read(QList<ProfileEntry>& entries) {
+    const ProfileReadResult result = store_.LeeVarios(readProfile_, entries);
+    if (!result.tooLarge || toldTooLarge_.contains(result.notice))
+        return;
+    toldTooLarge_.insert(result.notice);
+    emit profileTooLarge(result.notice);
 }
 
 QList<ProfileEntry> ProfileSession::slotEntries() {
@@ -67,7 +75,7 @@ void ProfileSession::reloadCopies() {
     // One opening of the file for the draw and the slots.
     QList<ProfileEntry> entries{{profile::drawSection(), profile::drawKey(), {}}};
     entries += slotEntries();
-    store_.LeeVarios(readProfile_, entries);
+    read(entries);
     drawCopy_ = entries[0].value;
     for (int i = 0; i < kSlotLines; ++i)
         slotLines_[i] = entries[i + 1].value;

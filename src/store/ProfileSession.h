@@ -5,6 +5,7 @@
 #include "store/ProfileStore.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -42,9 +43,9 @@ public:
     void pickProfile(const QString& name);
 
     // The lines A..E of slot k (0..4) as the read profile's file holds them now.
-    std::array<QString, kLines> readSlot(int k) const;
+    std::array<QString, kLines> readSlot(int k);
     // The lines of all five slots as the file holds them now, line j of slot k at 5k + j.
-    std::array<QString, kSlotLines> readSlots() const;
+    std::array<QString, kSlotLines> readSlots();
 
     // --- The working copies ----------------------------------------------------------------
     QString drawCopy() const { return drawCopy_; }
@@ -67,16 +68,22 @@ signals:
     void copiesReloaded();
     void slotSaved(int k);
     void drawSaved();
+    // A profile file was not read because it is too large to be a profile: `notice` says so,
+    // naming the file. Said once for each file.
+    void profileTooLarge(const QString& notice);
 
 private:
     // The keys of the 25 slot lines, in the order of the copies.
     static QList<ProfileEntry> slotEntries();
+    // Reads `entries` from the read profile, and tells of a file too large to read.
+    void read(QList<ProfileEntry>& entries);
 
     ProfileStore store_;
     QString readProfile_ = profile::defaultProfile();
     QString writeProfile_ = profile::defaultProfile();
     QString drawCopy_ = kEmptyDraw;
     std::array<QString, kSlotLines> slotLines_;
+    QSet<QString> toldTooLarge_;
 };
 
 } // namespace deved

@@ -131,7 +131,7 @@ QString ProfileStore::defaultFolderFor(const QString& programFolder) {
         // An installed copy (its desktop entry lies beside bin/ under the same prefix) keeps
         // profiles in the user's data folder even where its own folder is writable (root).
         const bool installed = QFileInfo::exists(
-            programFolder + QStringLiteral("/../share/applications/deved6.desktop"));
+            programFolder + QStringLiteral("/../share/applications/" DEVED_APP_ID ".desktop"));
         if (!installed && QFileInfo(programFolder).isWritable())
             return programFolder;
     }

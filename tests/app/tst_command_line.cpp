@@ -1,3 +1,5 @@
+#include "store/ProfileStore.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -73,6 +75,8 @@ void TestCommandLine::initTestCase() {
     writeFile(folder_.filePath("SinSorteo.ini"), "[teki1]\r\nA=01 05 12 23 34 41\r\n");
     writeFile(folder_.filePath("MalSorteo.ini"), "[happio]\r\n=01 05 12 12 34 41 07\r\n");
     QVERIFY(QDir(folder_.path()).mkdir("Carpeta.ini"));
+    QFile huge(folder_.filePath("Enorme.ini")); // sparse: one byte past the size of a profile
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(deved::ProfileStore::kMaxFileBytes + 1));
 }
 
 void TestCommandLine::textOfSlotOne() {
@@ -175,6 +179,10 @@ void TestCommandLine::badInput_data() {
     QTest::newRow("unreadable profile")
         << QStringList{"--check", "--profile", "Carpeta"}
         << "no se puede leer el perfil «Carpeta»: «%1/Carpeta.ini» no es un archivo";
+    QTest::newRow("profile too large")
+        << QStringList{"--check", "--profile", "Enorme"}
+        << "El archivo «%1/Enorme.ini» ocupa más de 4 MB, demasiado para ser un perfil: no se "
+           "lee ni se guarda nada en él.";
     QTest::newRow("no saved draw")
         << QStringList{"--check", "--profile", "SinSorteo"}
         << "el perfil «SinSorteo» no tiene sorteo guardado; indíquelo con --draw";

@@ -674,7 +674,7 @@ void TestProfileStore::defaultFolderOfAPortableAndAnInstalledCopy() {
 
     const QString entries = dir_->filePath(QStringLiteral("share/applications"));
     QVERIFY(QDir().mkpath(entries));
-    writeFile(entries + QStringLiteral("/deved6.desktop"), "[Desktop Entry]\n");
+    writeFile(entries + QStringLiteral("/" DEVED_APP_ID ".desktop"), "[Desktop Entry]\n");
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QCOMPARE(ProfileStore::defaultFolderFor(bin), userData);
     QCOMPARE(ProfileStore::defaultFolderFor(QString()), userData); // no application

@@ -390,6 +390,11 @@ void Form1::bindSession() {
         if (combo1_->currentText() != name)
             combo1_->setEditText(name);
     });
+    // A file too large to be a profile reads as empty; the user is told once the window shows.
+    connect(&session_, &ProfileSession::profileTooLarge, this, [this](const QString& notice) {
+        QMetaObject::invokeMethod(
+            this, [this, notice] { showWarning(notice); }, Qt::QueuedConnection);
+    });
     // A save into the profile shows in the ticket: the saved slot, or the draw.
     connect(&session_, &ProfileSession::slotSaved, this, &Form1::loadSlot);
     connect(&session_, &ProfileSession::drawSaved, this, &Form1::loadDraw);

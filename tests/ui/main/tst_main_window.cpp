@@ -33,6 +33,7 @@ class TestMainWindow : public QObject {
 private slots:
     void startUpLoadsSlotOneAndTheDraw();
     void startUpWithoutProfileLeavesEveryFieldEmpty();
+    void aProfileTooLargeIsToldOnceAndReadsEmpty();
     void insertLinesKeepsTheResults();
     void clearKeepsTheDraw();
     void slotButtons();
@@ -140,6 +141,24 @@ void TestMainWindow::startUpWithoutProfileLeavesEveryFieldEmpty() {
 
 // The line boxes go into the ticket through the token rule (tested on its own): a line box of
 // one number, two spaces and another gives the fields '01', '', '05'.
+void TestMainWindow::aProfileTooLargeIsToldOnceAndReadsEmpty() {
+    MainWindowFixture f(false);
+    QFile huge(f.folder.filePath("ZE6.ini")); // sparse: one byte past the size of a profile
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(ProfileStore::kMaxFileBytes + 1));
+    huge.close();
+    f.window = std::make_unique<Form1>(ProfileStore(f.folder.path()));
+    Form1& w = f.w();
+    QStringList warnings;
+    w.showWarning = [&](const QString& text) { warnings << text; };
+    QCOMPARE(ticket(w), QStringList(30, QString()));
+    QCoreApplication::processEvents(); // told once the window can show it
+    w.Option1(2)->click();
+    w.form2();
+    QCoreApplication::processEvents();
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings[0].contains(f.folder.filePath("ZE6.ini")));
+}
+
 void TestMainWindow::insertLinesKeepsTheResults() {
     MainWindowFixture f;
     Form1& w = f.w();
