@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace deved {
 
@@ -27,11 +29,57 @@ namespace {
 // About sixty frames a second; each frame runs ten passes of the star field.
 constexpr int kFrameIntervalMs = 16;
 constexpr int kPassesPerFrame = 10;
-// How many of a repaint's rectangles one copy of the star image covers; see paintEvent.
-constexpr int kRectanglesPerCopy = 48;
+// A repainted rectangle up to this many device pixels is painted pixel by pixel, each looked up;
+// a larger one (an expose of the window) is painted black and then the lit pixels inside it.
+constexpr int kPixelsLookedUp = 64;
 // Where the caption and "Salir" go, unless the screen is too small for them there.
 const QPoint kCaptionPlace = twipsPoint(3240, 1560);
 const QPoint kSalirPlace = twipsPoint(9840, 4560);
+
+// The device pixels that `area`, in logical pixels, covers at `scale`.
+QRect devicePixels(const QRect& area, qreal scale) {
+    if (scale == 1)
+        return area;
+    return QRectF(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale)
+        .toAlignedRect();
+}
+
+// The logical pixels that the device pixels overlap at `scale`, within `window`, top to bottom
+// and left to right. On a screen with a fractional pixel ratio a device pixel may overlap two
+// each way, the last past the window's edge.
+std::vector<QPoint> logicalPixels(const std::vector<QPoint>& devicePixels, qreal scale,
+                                  QSize window) {
+    std::vector<std::uint64_t> keys; // row * 2^32 + column sorts as wanted
+    for (const QPoint pixel : devicePixels) {
+        const int left = int(std::floor(pixel.x() / scale));
+        const int right = std::min(int(std::ceil((pixel.x() + 1) / scale)), window.width());
+        const int top = int(std::floor(pixel.y() / scale));
+        const int bottom = std::min(int(std::ceil((pixel.y() + 1) / scale)), window.height());
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                keys.push_back(std::uint64_t(y) << 32 | std::uint32_t(x));
+    }
+    std::sort(keys.begin(), keys.end());
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    std::vector<QPoint> pixels;
+    pixels.reserve(keys.size());
+    for (const std::uint64_t key : keys)
+        pixels.emplace_back(int(key & 0xffffffffu), int(key >> 32));
+    return pixels;
+}
+
+// The picture in memory that `painter` paints on (a window's backing store, a grab) when one
+// logical pixel is `scale` x `scale` whole device pixels of it, so that a device pixel of the
+// window is one pixel of the picture; nullptr for any other paint device or mapping.
+QImage* imageUnder(const QPainter& painter, qreal scale) {
+    QPaintDevice* device = painter.paintEngine()->paintDevice();
+    const QTransform toDevice = painter.deviceTransform();
+    if (!device || device->devType() != QInternal::Image || scale != std::floor(scale) ||
+        toDevice.type() > QTransform::TxScale || toDevice.m11() != scale || toDevice.m22() != scale)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    return image->depth() >= 16 ? image : nullptr; // colours, not indexes or masks
+}
 
 // `place` moved up and left just enough for `label` to lie within `area`.
 QPoint keptInside(const QPoint& place, const QLabel* label, const QRect& area) {
@@ -45,7 +93,7 @@ Omedetou::Omedetou(QWidget* parent) : Omedetou(parent, clockSeededRandom()) {}
 Omedetou::Omedetou(QWidget* parent, RandomSource random)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), stars_(std::move(random)) {
     setWindowTitle(QStringLiteral("Form4"));
-    // The paint event covers the whole window with the star image, so Qt need not clear it.
+    // The paint event paints every pixel it is asked to, so Qt need not clear them first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, palette::black);
@@ -114,63 +162,26 @@ void Omedetou::animateFrame() {
         return;
     // A frame asked for while the window is hidden (the timer stops on hiding) moves the stars
     // and paints nothing: the next showing starts from black.
-    if (isVisible() && (image_.isNull() || image_.devicePixelRatio() != devicePixelRatio()))
-        clearImage(); // shown again, or moved to a screen of another pixel density
-    imagePixels_ = image_.isNull() ? nullptr : image_.bits();
-    imageStride_ = image_.bytesPerLine();
+    if (isVisible() && (!painting_ || pixelScale_ != devicePixelRatio()))
+        clearPixels(); // shown again, or moved to a screen of another pixel density
     for (int i = 0; i < kPassesPerFrame; ++i)
         stars_.pass(*this);
     updateChangedPixels();
 }
 
 void Omedetou::updateChangedPixels() {
-    if (frameWrites_.empty())
-        return;
-    // Note each pixel's final grey, wind the image back to the frame's start (the earliest
-    // write of a pixel is undone last), then replay: a pixel whose start differs from its end
-    // changed, and is counted once since the replay makes the two equal.
-    for (Write& write : frameWrites_)
-        write.after = imagePixels_[write.offset];
-    for (auto write = frameWrites_.rbegin(); write != frameWrites_.rend(); ++write)
-        imagePixels_[write->offset] = write->before;
-    // The changed logical pixels as row * 2^32 + column, which sorts them top to bottom and
-    // left to right.
-    std::vector<std::uint64_t> changed;
-    const auto add = [&changed](int column, int row) {
-        changed.push_back(std::uint64_t(row) << 32 | std::uint32_t(column));
-    };
-    for (const Write& write : frameWrites_) {
-        uchar& pixel = imagePixels_[write.offset];
-        if (pixel == write.after)
-            continue;
-        pixel = write.after;
-        const int column = int(write.offset % imageStride_);
-        const int row = int(write.offset / imageStride_);
-        if (imageScale_ == 1) {
-            add(column, row);
-            continue;
-        }
-        // The logical pixels the device pixel overlaps: on a screen with a fractional pixel
-        // ratio there may be two each way, the last past the window's edge.
-        const int left = int(std::floor(column / imageScale_));
-        const int right = std::min(int(std::ceil((column + 1) / imageScale_)), width());
-        const int top = int(std::floor(row / imageScale_));
-        const int bottom = std::min(int(std::ceil((row + 1) / imageScale_)), height());
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                add(x, y);
-    }
-    frameWrites_.clear();
+    // A frame moves each star a few pixels down a column, painting and erasing on the way, but
+    // leaves only about two pixels per star changed: only they are repainted.
+    std::vector<QPoint> changed = pixels_.takeChanged();
     if (changed.empty())
         return;
+    if (pixelScale_ != 1)
+        changed = logicalPixels(changed, pixelScale_, size());
     // One rectangle per run of pixels side by side in a row: each row is a band of
     // QRegion::setRects.
-    std::sort(changed.begin(), changed.end());
-    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
     std::vector<QRect> runs;
     runs.reserve(changed.size());
-    for (const std::uint64_t key : changed) {
-        const QPoint pixel(int(key & 0xffffffffu), int(key >> 32));
+    for (const QPoint pixel : changed) {
         if (!runs.empty() && runs.back().y() == pixel.y() && runs.back().right() + 1 == pixel.x())
             runs.back().setRight(pixel.x());
         else
@@ -198,37 +209,27 @@ void Omedetou::paintPoint(float x, float y, int level) {
 }
 
 void Omedetou::setPixel(float x, float y, uchar level) {
-    if (!imagePixels_)
+    if (!painting_)
         return; // hidden
-    // Each point is one device pixel, the one that holds the point's place. The pixels are
-    // written straight into the image's rows: thousands of points a frame are too many for a
-    // painter call each.
-    const double column = x * imageScale_ / kTwipsPerPixel;
-    const double row = y * imageScale_ / kTwipsPerPixel;
+    // Each point is one device pixel, the one that holds the point's place.
+    const double column = x * pixelScale_ / kTwipsPerPixel;
+    const double row = y * pixelScale_ / kTwipsPerPixel;
     // Compared before rounding, so that the truncations below round down and stay in range.
-    if (!(column >= 0 && row >= 0 && column < imageSize_.width() && row < imageSize_.height()))
+    const QSize surface = pixels_.size();
+    if (!(column >= 0 && row >= 0 && column < surface.width() && row < surface.height()))
         return; // a star on the bottom edge, or outside a window that shrank
-    const qsizetype offset = qsizetype(row) * imageStride_ + qsizetype(column);
-    frameWrites_.push_back({offset, imagePixels_[offset], level});
-    imagePixels_[offset] = level;
+    pixels_.paint(int(column), int(row), level);
 }
 
-void Omedetou::clearImage() {
-    imageScale_ = devicePixelRatio();
-    imageSize_ = (QSizeF(size()) * imageScale_).toSize();
-    if (image_.size() != imageSize_ || image_.devicePixelRatio() != imageScale_) {
-        image_ = QImage(imageSize_, QImage::Format_Grayscale8);
-        image_.setDevicePixelRatio(imageScale_);
-    }
-    image_.fill(palette::black);
-    frameWrites_.clear();
+void Omedetou::clearPixels() {
+    pixelScale_ = devicePixelRatio();
+    pixels_.reset((QSizeF(size()) * pixelScale_).toSize());
+    painting_ = true;
 }
 
-void Omedetou::releaseImage() {
-    image_ = QImage();
-    imagePixels_ = nullptr;
-    imageSize_ = QSize();
-    frameWrites_ = {};
+void Omedetou::releasePixels() {
+    pixels_.reset(QSize());
+    painting_ = false;
 }
 
 bool Omedetou::eventFilter(QObject* watched, QEvent* event) {
@@ -243,33 +244,57 @@ bool Omedetou::eventFilter(QObject* watched, QEvent* event) {
 
 void Omedetou::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (image_.isNull()) {
-        // Hidden (a grab, say): the next showing starts from black.
+    if (!painting_ || pixelScale_ != devicePixelRatio()) {
+        // Hidden (a grab, say), or on a screen of another density until the next frame: the
+        // next frame starts from black.
         for (const QRect& area : event->region())
             painter.fillRect(area, palette::black);
         return;
     }
-    // A frame changes a few hundred pixels scattered over the window. A painter call costs
-    // far more than a pixel, so the image is copied in a few rectangles, each the bounding
-    // rectangle of a run of kRectanglesPerCopy of the region's rectangles, which the painter
-    // cuts back to the region. The runs are kept short because the painter hands a copy that
-    // cuts into many pieces to other threads, and waking them costs more than the copy.
-    const QRegion& region = event->region();
-    for (auto next = region.begin(); next != region.end();) {
-        QRect area;
-        for (int n = 0; n < kRectanglesPerCopy && next != region.end(); ++n, ++next)
-            area |= *next;
-        // The image holds one pixel per device pixel, so it is copied unscaled.
-        const QRect source = QRectF(area.x() * imageScale_, area.y() * imageScale_,
-                                    area.width() * imageScale_, area.height() * imageScale_)
-                                 .toAlignedRect();
-        painter.drawImage(QPointF(source.topLeft()) / imageScale_, image_, source);
+    // A frame changes a few hundred pixels scattered over the window, and the region to paint
+    // holds a small rectangle for each run of them; each pixel is painted in its grey. A painter
+    // call clips against the whole region, so that a call per pixel would cost as much as all
+    // the pixels together: where the painter paints on a picture in memory (the window's
+    // backing store, or a grab), and device pixels are whole logical pixels, the greys are
+    // written into it directly instead.
+    QImage* target = imageUnder(painter, pixelScale_);
+    // Where the window's top left corner is in it.
+    const QPoint offset = painter.deviceTransform().map(QPointF(0, 0)).toPoint();
+    if (!target && pixelScale_ != 1)
+        painter.scale(1 / pixelScale_, 1 / pixelScale_); // device pixels
+    const auto paintPixel = [&](QPoint pixel, int level) {
+        if (!target)
+            painter.fillRect(QRect(pixel, QSize(1, 1)), QColor(level, level, level));
+        else if (target->rect().contains(pixel + offset))
+            target->setPixel(pixel + offset, qRgb(level, level, level));
+    };
+    std::vector<QRect> large;
+    for (const QRect& area : event->region()) {
+        const QRect pixels = devicePixels(area, pixelScale_);
+        if (pixels.width() * pixels.height() > kPixelsLookedUp) {
+            if (target)
+                painter.fillRect(area, palette::black);
+            else
+                painter.fillRect(pixels, palette::black);
+            large.push_back(pixels);
+            continue;
+        }
+        for (int row = pixels.top(); row <= pixels.bottom(); ++row)
+            for (int column = pixels.left(); column <= pixels.right(); ++column)
+                paintPixel(QPoint(column, row), pixels_.level(QPoint(column, row)));
     }
+    if (large.empty())
+        return;
+    pixels_.forEachLit([&](QPoint pixel, int level) {
+        if (std::any_of(large.begin(), large.end(),
+                        [pixel](const QRect& area) { return area.contains(pixel); }))
+            paintPixel(pixel, level);
+    });
 }
 
 void Omedetou::resizeEvent(QResizeEvent* event) {
     if (isVisible())
-        clearImage(); // a hidden window gets its image when shown
+        clearPixels(); // a hidden window gets its pixels when shown
     // On a small screen (or a large text scale) "Salir" would fall off the window, and with it
     // the way out.
     label2_->move(keptInside(kCaptionPlace, label2_, rect()));
@@ -286,7 +311,7 @@ void Omedetou::keyPressEvent(QKeyEvent* event) {
 
 void Omedetou::showEvent(QShowEvent* event) {
     // Nothing painted before the window was hidden comes back.
-    clearImage();
+    clearPixels();
     animationTimer_->start();
     QWidget::showEvent(event);
 }
@@ -294,7 +319,7 @@ void Omedetou::showEvent(QShowEvent* event) {
 void Omedetou::hideEvent(QHideEvent* event) {
     handBackActivation(this, event);
     animationTimer_->stop();
-    releaseImage();
+    releasePixels();
     QWidget::hideEvent(event);
 }
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "ui/celebration/StarField.h"
+#include "ui/celebration/StarPixels.h"
 
-#include <QImage>
 #include <QWidget>
-
-#include <vector>
 
 class QLabel;
 class QTimer;
@@ -45,38 +43,25 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // The star field's canvas: twips map to the off-screen image, one device pixel per point.
+    // The star field's canvas: twips map to device pixels, one device pixel per point.
     int widthTwips() const override;
     int heightTwips() const override;
     void erasePoint(float x, float y) override;
     void paintPoint(float x, float y, int level) override;
     void setPixel(float x, float y, uchar level);
 
-    // Makes the off-screen image as large as the window in device pixels and black.
-    void clearImage();
-    // Gives back the image's memory; the next showing starts from black anyway.
-    void releaseImage();
+    // Starts the stars' pixels afresh, all black, on the window's size in device pixels.
+    void clearPixels();
+    // Gives back the pixels' memory; the next showing starts from black anyway.
+    void releasePixels();
     // Asks for a repaint of the pixels whose colour the last frame changed.
     void updateChangedPixels();
 
     StarField stars_;
-    // What the stars painted, grey on black, one byte per device pixel; the paint event shows
-    // it. It exists only while the window is shown.
-    QImage image_;
-    uchar* imagePixels_ = nullptr; // the image's rows as a frame writes points into them
-    qsizetype imageStride_ = 0;    // bytes from one row to the next
-    QSize imageSize_;              // device pixels
-    qreal imageScale_ = 1;         // device pixels per logical pixel
-    // Every write of the current frame, in order: where, and the grey it replaced. A frame
-    // moves each star a few pixels down a column, painting and erasing on the way, but leaves
-    // only about two pixels per star changed; the log finds those, so that only they are
-    // repainted.
-    struct Write {
-        qsizetype offset; // into the image's bytes
-        uchar before;
-        uchar after;
-    };
-    std::vector<Write> frameWrites_;
+    // What the stars painted while the window was shown; the paint event shows it.
+    StarPixels pixels_;
+    bool painting_ = false; // whether frames paint: only while shown
+    qreal pixelScale_ = 1;  // device pixels per logical pixel
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
     QTimer* animationTimer_ = nullptr;

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPicture>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -45,6 +47,8 @@ private slots:
     void showCoversTheScreenAndPlacesTheStars();
     void salirHidesAndShowGoesOnWithoutNewStars();
     void framesRepaintEveryChangedPixel();
+    void paintsTheSameOnAPainterOfAnyKind_data();
+    void paintsTheSameOnAPainterOfAnyKind();
     void escapeAndSalirCloseItOnAnyScreen_data();
     void escapeAndSalirCloseItOnAnyScreen();
     void anOpenQuestionStaysInFront();
@@ -150,6 +154,49 @@ void TestOmedetou::framesRepaintEveryChangedPixel() {
     const QImage whole = window.grab().toImage().convertToFormat(onScreen.format());
     QCOMPARE(onScreen.size(), whole.size());
     QVERIFY(onScreen == whole);
+}
+
+void TestOmedetou::paintsTheSameOnAPainterOfAnyKind_data() {
+    QTest::addColumn<bool>("wholeWindow");
+    QTest::newRow("the whole window") << true;
+    QTest::newRow("a few pixels around each star") << false;
+}
+
+// Onto a picture in memory (the screen, a grab) the stars' greys are written straight into its
+// pixels; onto any other paint device they go through the painter. Both must show the same.
+void TestOmedetou::paintsTheSameOnAPainterOfAnyKind() {
+    QFETCH(bool, wholeWindow);
+    auto draws = std::make_shared<int>(0);
+    Omedetou window(nullptr, countingRandom(draws));
+    window.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.animationTimer()->stop();
+    for (int frame = 0; frame < 10; ++frame)
+        window.animateFrame();
+    const QImage grabbed = window.grab().toImage();
+    if (grabbed.devicePixelRatio() != 1)
+        QSKIP("compares pixels one to one");
+
+    QRegion area;
+    if (wholeWindow) {
+        area = window.rect();
+    } else {
+        for (const deved::Star& star : positions(window))
+            area += QRect(int(star.x / 15) - 1, int(star.y / 15) - 2, 3, 4);
+        area &= window.rect();
+    }
+    QPicture picture; // recorded painter calls: no pixels to write into
+    window.render(&picture, QPoint(), area);
+    QImage replayed(grabbed.size(), QImage::Format_RGB32);
+    replayed.fill(Qt::magenta);
+    QPainter(&replayed).drawPicture(0, 0, picture);
+    const QImage expected = grabbed.convertToFormat(QImage::Format_RGB32);
+    int compared = 0;
+    for (const QRect& rect : area)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x, ++compared)
+                QCOMPARE(replayed.pixel(x, y), expected.pixel(x, y));
+    QVERIFY(compared >= 325);
 }
 
 // Six hits can come while a question of the save window waits for its answer. The question
