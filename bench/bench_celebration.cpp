@@ -1,24 +1,30 @@
 // How much processor time the celebration screen takes: CPU time per second of wall time while
 // the star field is shown (about three seconds) and while it is hidden (about three seconds),
-// printed as a percentage of one core. Run with QT_QPA_PLATFORM=offscreen.
+// printed as a percentage of one core.
+//
+//   bench_celebration                  on Qt's offscreen platform: measures on screens of
+//                                      800 x 800 (the platform's own), 1920 x 1080 and
+//                                      3840 x 2160, each in a child process; on any other
+//                                      platform (QT_QPA_PLATFORM=xcb under xvfb-run, say):
+//                                      measures on the screen there is;
+//   bench_celebration --screen WxH     measures on an offscreen screen of W x H pixels.
+
+#include "bench_support.h"
 
 #include "ui/celebration/Omedetou.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
-#include <ctime>
+#include <cstring>
 
 namespace {
-
-double processCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 struct Load {
     double corePercent;
@@ -34,18 +40,16 @@ Load measure(deved::Omedetou& window, int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     QElapsedTimer wall;
-    const double cpuStart = processCpuSeconds();
+    const double cpuStart = deved::bench::processCpuSeconds();
     wall.start();
     loop.exec();
-    const double cpu = processCpuSeconds() - cpuStart;
+    const double cpu = deved::bench::processCpuSeconds() - cpuStart;
     const double wallSeconds = double(wall.nsecsElapsed()) / 1e9;
     QObject::disconnect(counter);
     return {100.0 * cpu / wallSeconds, frames, wallSeconds};
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
+int measureOnThisScreen(int argc, char* argv[]) {
     QApplication app(argc, argv);
     deved::Omedetou window;
     window.Show();
@@ -67,5 +71,53 @@ int main(int argc, char* argv[]) {
                 shown.frames / shown.wallSeconds);
     std::printf("hidden: %5.2f%% of one core (%d frames in %.2f s)\n", hidden.corePercent,
                 hidden.frames, hidden.wallSeconds);
+    return 0;
+}
+
+// The offscreen platform with one screen of `size` ("WxH") pixels at 96 dots per inch, described
+// in a file in `scratch`.
+bool useOffscreenScreen(const char* size, const QTemporaryDir& scratch) {
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(size, "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
+        return false;
+    const QString config = scratch.filePath(QStringLiteral("screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QStringLiteral(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": %1,
+        "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(width)
+                   .arg(height)
+                   .toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 3 && std::strcmp(argv[1], "--screen") == 0) {
+        QTemporaryDir scratch;
+        if (!useOffscreenScreen(argv[2], scratch)) {
+            std::fprintf(stderr, "usage: bench_celebration [--screen WIDTHxHEIGHT]\n");
+            return 2;
+        }
+        return measureOnThisScreen(1, argv);
+    }
+    deved::bench::useOffscreenPlatform();
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
+        return measureOnThisScreen(argc, argv);
+
+    // The cost must not grow with the screen: the same stars on three screen sizes.
+    QCoreApplication app(argc, argv);
+    for (const char* size : {"800x800", "1920x1080", "3840x2160"}) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--screen"), QString::fromLatin1(size)});
+        if (!child.waitForFinished(60000) || child.exitCode() != 0)
+            return 1;
+    }
     return 0;
 }

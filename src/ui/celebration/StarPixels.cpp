@@ -25,12 +25,14 @@ void StarPixels::reset(QSize size) {
     litSlots_ = {};
     litCount_ = 0;
     frameSlots_ = {};
+    frameMask_ = 0;
     touched_ = {};
     frame_ = 1;
     if (size_.isEmpty())
         return; // nothing to paint on: keyOf names no pixel
     resizeLitSlots(kInitialLitSlots);
     frameSlots_.resize(kInitialFrameSlots);
+    frameMask_ = kInitialFrameSlots - 1;
     frameShift_ = shiftFor(kInitialFrameSlots);
 }
 
@@ -118,13 +120,13 @@ void StarPixels::growFrameSlots() {
     const std::vector<FrameSlot> old = std::move(frameSlots_);
     const std::vector<std::uint32_t> order = std::move(touched_);
     frameSlots_.assign(2 * old.size(), FrameSlot{});
+    frameMask_ = frameSlots_.size() - 1;
     frameShift_ = shiftFor(frameSlots_.size());
     touched_.clear();
-    const std::size_t mask = frameSlots_.size() - 1;
     for (const std::uint32_t index : order) {
         std::size_t i = home(old[index].key, frameShift_);
         while (frameSlots_[i].frame == frame_)
-            i = (i + 1) & mask;
+            i = (i + 1) & frameMask_;
         frameSlots_[i] = old[index];
         touched_.push_back(std::uint32_t(i));
     }

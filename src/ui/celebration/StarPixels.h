@@ -27,10 +27,9 @@ public:
         const std::uint32_t key = keyOf(column, row);
         if (key == kNoPixel)
             return;
-        if (touched_.size() >= frameSlots_.size() / 2)
+        if (touched_.size() > frameMask_ / 2)
             growFrameSlots(); // room for one more, at most half full
-        const std::size_t mask = frameSlots_.size() - 1;
-        for (std::size_t i = home(key, frameShift_);; i = (i + 1) & mask) {
+        for (std::size_t i = home(key, frameShift_);; i = (i + 1) & frameMask_) {
             FrameSlot& slot = frameSlots_[i];
             if (slot.frame != frame_) {
                 // First touch this frame.
@@ -109,6 +108,7 @@ private:
     int litShift_ = 0;
     int litCount_ = 0;
     std::vector<FrameSlot> frameSlots_;
+    std::size_t frameMask_ = 0; // slots - 1
     int frameShift_ = 0;
     std::uint32_t frame_ = 1;
     std::vector<std::uint32_t> touched_; // the frame's slots, in the order first painted
