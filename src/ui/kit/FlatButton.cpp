@@ -2,7 +2,10 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOptionFocusRect>
+
+#include <vector>
 
 namespace deved {
 
@@ -42,8 +45,57 @@ void FlatButton::setTextColor(const QColor& color) {
 
 void FlatButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect r = rect();
     const bool sunken = isDown() || isChecked();
+    if (background_.alpha() == 255)
+        painter.drawImage(0, 0, face(sunken));
+    else
+        paintFace(painter, sunken);
+
+    if (hasFocus()) {
+        painter.setPen(QPen(text_, 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
+}
+
+const QImage& FlatButton::face(bool sunken) const {
+    // An opaque face is the same picture for every button of the same size, colours, font and
+    // caption (the ticket's thirty "Busc"), so it is drawn once and copied. The few looks of
+    // the program's buttons are kept, the oldest going first.
+    struct Look {
+        QSize size;
+        qreal ratio;
+        QRgb background;
+        QRgb text;
+        bool sunken;
+        bool enabled;
+        QFont font;
+        QString caption;
+        QImage picture;
+    };
+    static std::vector<Look> looks;
+    constexpr std::size_t kMaxLooks = 64;
+    const qreal ratio = devicePixelRatioF();
+    for (const Look& look : looks)
+        if (look.size == size() && look.ratio == ratio && look.background == background_.rgba() &&
+            look.text == text_.rgba() && look.sunken == sunken && look.enabled == isEnabled() &&
+            look.caption == text() && look.font == font())
+            return look.picture;
+
+    // Plain pictures in memory, not pixmaps, since they outlive the application.
+    QImage picture(size() * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    QPainter painter(&picture);
+    paintFace(painter, sunken);
+    painter.end();
+    if (looks.size() == kMaxLooks)
+        looks.erase(looks.begin());
+    looks.push_back({size(), ratio, background_.rgba(), text_.rgba(), sunken, isEnabled(), font(),
+                     text(), picture});
+    return looks.back().picture;
+}
+
+void FlatButton::paintFace(QPainter& painter, bool sunken) const {
+    const QRect r = rect();
     painter.fillRect(r, sunken ? background_.darker(115) : background_);
 
     const QColor light = background_.lighter(150);
@@ -61,11 +113,6 @@ void FlatButton::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.setPen(isEnabled() ? text_ : text_.lighter(160));
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
-
-    if (hasFocus()) {
-        painter.setPen(QPen(text_, 1, Qt::DotLine));
-        painter.drawRect(r.adjusted(2, 2, -3, -3));
-    }
 }
 
 } // namespace deved

@@ -3,6 +3,9 @@
 #include "ui/kit/CommandButton.h"
 
 #include <QColor>
+#include <QImage>
+
+class QPainter;
 
 namespace deved {
 
@@ -25,6 +28,10 @@ protected:
 
 private:
     void updateOpaque();
+    // The face: background, edges and caption; everything but the focus frame.
+    void paintFace(QPainter& painter, bool sunken) const;
+    // The face of an opaque button as a picture.
+    const QImage& face(bool sunken) const;
 
     QColor background_;
     QColor text_ = Qt::black;
