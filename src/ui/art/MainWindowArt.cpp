@@ -26,6 +26,10 @@ QPixmap blankPixmap(QSize size, qreal devicePixelRatio) {
 } // namespace
 
 QPixmap background(QSize size, qreal devicePixelRatio) {
+    return QPixmap::fromImage(backgroundImage(size, devicePixelRatio));
+}
+
+QImage backgroundImage(QSize size, qreal devicePixelRatio) {
     // Opaque, so that putting a piece of it back under a repainted label is a plain copy.
     QImage picture(size * devicePixelRatio, QImage::Format_RGB32);
     picture.setDevicePixelRatio(devicePixelRatio);
@@ -82,7 +86,7 @@ QPixmap background(QSize size, qreal devicePixelRatio) {
     painter.drawText(QRectF(px(8880), px(6540), px(1140), px(660)), Qt::AlignCenter,
                      QStringLiteral("6"));
     painter.end();
-    return QPixmap::fromImage(std::move(picture));
+    return picture;
 }
 
 QPixmap optionsPanel(QSize size, qreal devicePixelRatio) {

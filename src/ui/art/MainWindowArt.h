@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
@@ -11,6 +12,8 @@ namespace deved {
 namespace MainWindowArt {
 
 QPixmap background(QSize size, qreal devicePixelRatio);
+// The same as a picture in memory, which any thread may draw.
+QImage backgroundImage(QSize size, qreal devicePixelRatio);
 QPixmap optionsPanel(QSize size, qreal devicePixelRatio);
 QPixmap menuButton(QSize size, bool hover, qreal devicePixelRatio); // bt1M, bt2M
 // The sizes of the icon: windows need the small ones only (up to 64 pixels); a desktop's icon
