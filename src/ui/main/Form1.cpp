@@ -69,6 +69,12 @@ Form1::Form1(ProfileStore store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), session_(std::move(store)) {
     setWindowTitle(QStringLiteral("DEVED 6"));
     setFixedSize(px(kWindowWidthTwips), px(kWindowHeightTwips));
+    // The background takes milliseconds to draw: another thread draws it while this one builds
+    // the controls, and the first paint shows it.
+    backgroundDrawing_ =
+        std::async(std::launch::async, [size = size(), ratio = devicePixelRatioF()] {
+            return MainWindowArt::backgroundImage(size, ratio);
+        });
     setFont(designFont(Face::SansSerif, 8.25));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, palette::black);
@@ -603,6 +609,8 @@ void Form1::mousePressEvent(QMouseEvent* event) {
 }
 
 void Form1::paintEvent(QPaintEvent*) {
+    if (backgroundDrawing_.valid())
+        background_ = QPixmap::fromImage(backgroundDrawing_.get());
     if (background_.isNull() || background_.devicePixelRatio() != devicePixelRatioF())
         background_ = MainWindowArt::background(size(), devicePixelRatioF());
     QPainter(this).drawPixmap(0, 0, background_);

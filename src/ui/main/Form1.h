@@ -5,12 +5,14 @@
 #include "store/ProfileSession.h"
 #include "ui/main/OptionsMenu.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QUrl>
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <future>
 
 class QLabel;
 class QLineEdit;
@@ -168,6 +170,7 @@ private:
     int lineBoxCursor_ = 1; // the line box (1..5) that the last filled line box passed the focus to
     bool centred_ = false;  // the window is centred on the screen at its first showing
     QPixmap background_;
+    std::future<QImage> backgroundDrawing_; // the first background, drawn on another thread
 
     Form2* form2_ = nullptr;
     Form3* form3_ = nullptr;
