@@ -129,10 +129,9 @@ void Form1::buildDraw() {
                            boldFont(Face::TimesNewRoman, 45), kNumberLength);
     shape2_[7] = new ShapeBox(this, palette::darkGreen);
     shape2_[7]->setGeometry(twipsRect(5880, 240, 615, 165));
-    for (int k = 1; k <= kDrawFields; ++k) {
+    // No text yet: start-up fills every field from the profile.
+    for (int k = 1; k <= kDrawFields; ++k)
         happio_[k]->setAlignment(Qt::AlignCenter);
-        happio_[k]->setText(QStringLiteral("00"));
-    }
 }
 
 void Form1::buildResults() {
@@ -219,8 +218,7 @@ void Form1::buildTicket() {
             const int left = 1320 + 600 * (c - 1);
             numeros_[field] = makeField(shape3_, inTicket(twipsRect(left, top, 495, 345)),
                                         palette::white, palette::black, fieldFont, kNumberLength);
-            numeros_[field]->setAlignment(Qt::AlignCenter);
-            numeros_[field]->setText(QStringLiteral("00"));
+            numeros_[field]->setAlignment(Qt::AlignCenter); // filled at start-up
             // The field's rounded corners take the ticket's design black instead of showing
             // the background beneath: the field covers all its pixels and needs no repaint
             // when the background blinks.
