@@ -215,9 +215,10 @@ bool renderAll(const QString& profiles, const QString& folder) {
     std::mt19937 engine(kStarSeed);
     Omedetou celebration(nullptr, [&engine] { return std::ldexp(double(engine()), -32); });
     celebration.Show();
+    // Before it can tick while the window settles, which takes as long as the machine takes.
+    celebration.animationTimer()->stop();
     if (!renderer.settled(&celebration, QStringLiteral("the celebration")))
         return false;
-    celebration.animationTimer()->stop();
     for (int frame = 0; frame < kCelebrationFrames; ++frame)
         celebration.animateFrame();
     renderer.save(&celebration, QStringLiteral("celebration"));
