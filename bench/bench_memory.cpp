@@ -1,11 +1,11 @@
 // Peak resident memory once every window has been opened (main window, save window, both
 // mark-sheet views, celebration), for the program (bench_program_probe all-windows), against
-// the smallest Qt Widgets program with one painted window (minimal_window). Medians of runs in
-// turns. Goal: at most 1.5 times the reference. Also shown, for scale: the reference with a label
-// in each of the main window's fonts, the same with four more empty windows of the sizes of the
-// program's other windows (what any program pays that shows this design's text in five windows),
-// and what each other window adds to the main window when it is the only one opened. Runs on Qt's
-// offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// the smallest Qt Widgets program with a label in each of the main window's fonts and four more
+// empty windows of the sizes of the program's other windows ("minimal_window windows"): what any
+// program pays that shows this design's text in five windows. Medians of runs in turns. Goal: at
+// most 1.3 times that. Also shown, for scale: the reference with one empty window and with the
+// fonts only, and what each other window adds to the main window when it is the only one opened.
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
 #include "bench_support.h"
 
@@ -34,19 +34,18 @@ int main(int argc, char* argv[]) {
         windowsKb.push_back(double(w.peakKb));
     }
 
-    const double ratio = median(programKb) / median(referenceKb);
+    const double ratio = median(programKb) / median(windowsKb);
     std::printf("peak resident memory, median of %d runs\n", kRuns);
     std::printf("  program, every window opened: %8.0f kB\n", median(programKb));
     std::printf("  program, main window only:    %8.0f kB\n", median(mainOnlyKb));
-    std::printf("  reference, one empty window:  %8.0f kB\n", median(referenceKb));
-    std::printf("  the same, with a label in each of the main window's fonts: %.0f kB (%.2f)\n",
-                median(fontsKb), median(fontsKb) / median(referenceKb));
-    std::printf("  the same, with four more empty windows of the other windows' sizes: %.0f kB "
-                "(%.2f);\n    the program, every window opened, against it: %.2f\n",
-                median(windowsKb), median(windowsKb) / median(referenceKb),
-                median(programKb) / median(windowsKb));
-    std::printf("  ratio:                        %8.2f (goal: at most 1.50) %s\n", ratio,
-                ratio <= 1.5 ? "met" : "MISSED");
+    std::printf("  five empty windows with a label in each of the main window's fonts: %.0f kB\n",
+                median(windowsKb));
+    std::printf("  ratio:                        %8.2f (goal: at most 1.30) %s\n", ratio,
+                ratio <= 1.3 ? "met" : "MISSED");
+    std::printf("  for scale, one empty window: %.0f kB (the program %.2f of it), with the fonts: "
+                "%.0f kB (%.2f)\n",
+                median(referenceKb), median(programKb) / median(referenceKb), median(fontsKb),
+                median(fontsKb) / median(referenceKb));
 
     std::printf("added to the main window by one other window opened alone, median of %d runs\n",
                 kRuns);
