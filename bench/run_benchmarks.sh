@@ -9,7 +9,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 "$ROOT_DIR/tools/install-deps.sh" "${BUILD_PACKAGES[@]}"
 
 BUILD_DIR="$ROOT_DIR/build/rel"
-benchmarks=(bench_startup bench_memory bench_idle bench_celebration bench_store bench_check)
+benchmarks=(bench_startup bench_memory bench_idle bench_celebration bench_store bench_check
+    bench_summary_window)
 cmake -S "$ROOT_DIR" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DDEVED_BUILD_TESTS=OFF \
     -DDEVED_BUILD_BENCH=ON >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS" --target "${benchmarks[@]}"

@@ -20,6 +20,7 @@
 #include "ui/marksheet/Form3.h"
 #include "ui/marksheet/Form4.h"
 #include "ui/save/Form2.h"
+#include "ui/summary/PrizeSummaryWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -51,6 +52,7 @@ constexpr int kCelebrationFrames = 30;
 constexpr int kOptionsButton[] = {480, 120, 1815, 255};
 constexpr int kVerifyButton[] = {1920, 1920, 2655, 300};
 constexpr int kSlotTwoButton[] = {8160, 2520, 975, 255};
+constexpr int kSummaryButton[] = {8160, 2880, 975, 255};
 // The options panel's entries, within the window: the panel at 480,480, entries at left 120.
 constexpr int kMenuLeft = 480 + 120;
 constexpr int kMenuTop = 480;
@@ -208,6 +210,15 @@ bool renderAll(const QString& profiles, const QString& folder) {
     QTest::keyClick(saveWindow, Qt::Key_Escape);
 
     if (!renderer.settled(&main, QStringLiteral("the main window, back")))
+        return false;
+    clickAt(&main, centreOf(kSummaryButton));
+    auto* summary = openWindow<PrizeSummaryWindow>();
+    if (!renderer.settled(summary, QStringLiteral("the prize summary")))
+        return false;
+    renderer.save(summary, QStringLiteral("summary_window"));
+    QTest::keyClick(summary, Qt::Key_Escape);
+
+    if (!renderer.settled(&main, QStringLiteral("the main window, back again")))
         return false;
     clickAt(&main, centreOf(kSlotTwoButton));
     checkAndBlink(main, renderer);

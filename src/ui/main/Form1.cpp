@@ -18,6 +18,7 @@
 #include "ui/marksheet/Form3.h"
 #include "ui/marksheet/Form4.h"
 #include "ui/save/Form2.h"
+#include "ui/summary/PrizeSummaryWindow.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -29,6 +30,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 namespace deved {
@@ -93,6 +95,7 @@ Form1::Form1(ProfileStore store, QWidget* parent)
     connect(optionsMenu_, &OptionsMenu::entryChosen, this, &Form1::runMenuEntry);
     setUpAccessibility();
     setUpTabOrder();
+    buildSummaryAccess();
     numeros_[1]->setFocus(); // typing a ticket starts at its first field
 
     openInBrowser = [](const QUrl& page) { return QDesktopServices::openUrl(page); };
@@ -344,6 +347,19 @@ void Form1::setUpTabOrder() {
         setTabOrder(chain[i], chain[i + 1]);
 }
 
+void Form1::buildSummaryAccess() {
+    // The free sixth place of the slot buttons' grid, beside the saved tickets it sums up; the
+    // options panel has no room for a tenth entry of the size of the nine.
+    summaryButton_ = makeButton(this, QStringLiteral("Resumen"), twipsRect(8160, 2880, 975, 255),
+                                palette::orange, boldFont(Face::SansSerif, 9.75));
+    summaryButton_->setAccessibleName(QStringLiteral("Resumen de premios"));
+    summaryButton_->setToolTip(QStringLiteral("Resumen de premios de los cinco TEKI (Ctrl+R)"));
+    connect(summaryButton_, &QPushButton::clicked, this, &Form1::openSummary);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
+            &Form1::openSummary);
+    setTabOrder(option1_[3], summaryButton_); // after the slot buttons
+}
+
 // --- Bindings --------------------------------------------------------------------------------
 
 void Form1::bindRun() {
@@ -432,6 +448,12 @@ Form2* Form1::form2() {
         connect(form2_, &Form2::profilePicked, this, [this] { loadSlot(0); });
     }
     return form2_;
+}
+
+void Form1::openSummary() {
+    if (!summary_)
+        summary_ = new PrizeSummaryWindow(session_, run_, this);
+    summary_->open();
 }
 
 QUrl Form1::resultsPageUrl() {

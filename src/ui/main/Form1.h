@@ -28,6 +28,7 @@ class Form3;
 class Form4;
 class LineShape;
 class Omedetou;
+class PrizeSummaryWindow;
 class ProfileSelector;
 class ShapeBox;
 
@@ -98,6 +99,10 @@ public:
     Form3* form3() const { return form3_; }          // the ticket view, once opened
     Form4* form4() const { return form4_; }          // the draw view, once opened
     Omedetou* omedetou() const { return omedetou_; } // the celebration, once shown
+    // "Resumen de premios", once opened; its button and Ctrl+R open it.
+    PrizeSummaryWindow* summaryWindow() const { return summary_; }
+    FlatButton* summaryButton() const { return summaryButton_; }
+    void openSummary();
     // Runs an entry of the options menu.
     void runMenuEntry(OptionsMenu::Entry entry);
 
@@ -120,6 +125,7 @@ private:
     void buildCommands();
     void setUpAccessibility();
     void setUpTabOrder();
+    void buildSummaryAccess();
     void bindRun();
     void bindSession();
     void startUp();
@@ -176,6 +182,8 @@ private:
     Form3* form3_ = nullptr;
     Form4* form4_ = nullptr;
     Omedetou* omedetou_ = nullptr;
+    PrizeSummaryWindow* summary_ = nullptr;
+    FlatButton* summaryButton_ = nullptr;
 };
 
 } // namespace deved
