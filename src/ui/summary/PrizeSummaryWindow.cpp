@@ -24,6 +24,8 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <numeric>
+
 namespace deved {
 
 namespace {
@@ -45,7 +47,8 @@ enum Column { Slot, Line, Numbers, Hits, Bonus, Prize, kColumns };
 // Wide enough for each column's header in the table's bold font; with the frame, the width
 // between the margins.
 constexpr std::array<int, kColumns> kColumnTwips{600, 600, 1740, 900, 1560, 750};
-static_assert(600 + 600 + 1740 + 900 + 1560 + 750 + 2 * kFrameTwips == kContentWidthTwips);
+static_assert(std::accumulate(kColumnTwips.begin(), kColumnTwips.end(), 0) + 2 * kFrameTwips ==
+              kContentWidthTwips);
 
 const QColor kGold(212, 175, 55); // the main window's border and title
 
@@ -78,9 +81,10 @@ PrizeSummaryWindow::PrizeSummaryWindow(ProfileSession& session, const Verificati
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     // A press on the title drags the window, as one on a title bar would.
-    title_ = makeLabel(this, windowTitle(), twipsRect(kMarginTwips, 90, kContentWidthTwips, 330),
-                       palette::orange, boldFont(Face::SansSerif, 12));
-    title_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QLabel* title =
+        makeLabel(this, windowTitle(), twipsRect(kMarginTwips, 90, kContentWidthTwips, 330),
+                  palette::orange, boldFont(Face::SansSerif, 12));
+    title->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     command10_ =
         makeButton(this, QStringLiteral("X"), twipsRect(kWidthTwips - 120 - 255, 120, 255, 255),
@@ -96,6 +100,7 @@ PrizeSummaryWindow::PrizeSummaryWindow(ProfileSession& session, const Verificati
     drawLine_ = makeLabel(this, QString(), twipsRect(kMarginTwips, 480, kContentWidthTwips, 255),
                           palette::green, boldFont(Face::SansSerif, 9.75));
     drawLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    drawLine_->setTextFormat(Qt::PlainText); // the draw as read from a file, never markup
 
     notices_ = new QListWidget(this);
     notices_->setGeometry(twipsRect(kMarginTwips, 780, kContentWidthTwips, 705));
@@ -234,7 +239,12 @@ void PrizeSummaryWindow::showRow(int row, const SummaryLine& line) {
     numbersCell->setData(Qt::AccessibleTextRole,
                          filled ? QVariant() : QVariant(QStringLiteral("línea vacía")));
     const QString problems = EntryCheck::messages(line.problems);
-    numbersCell->setToolTip(problems);
+    // The messages quote what was typed, which is never to be read as markup.
+    numbersCell->setToolTip(problems.isEmpty()
+                                ? QString()
+                                : QStringLiteral("<qt>%1</qt>")
+                                      .arg(problems.toHtmlEscaped().replace(
+                                          QLatin1Char('\n'), QStringLiteral("<br>"))));
     numbersCell->setData(Qt::AccessibleDescriptionRole, problems);
     table_->item(row, Hits)->setText(QString::number(line.prize.mainHits));
     table_->item(row, Bonus)

@@ -36,6 +36,7 @@ public:
     PrizeSummaryWindow(ProfileSession& session, const VerificationRun& run,
                        QWidget* parent = nullptr);
 
+    // Its fixed size, in device-independent pixels.
     static QSize windowSize();
 
     // Reads the saved tickets again and shows the window in front, with the keyboard.
@@ -68,7 +69,6 @@ private:
     QFont boldCells_;     // the cells of a winning line
     bool placed_ = false; // put over the main window at its first showing
 
-    QLabel* title_ = nullptr;
     QLabel* drawLine_ = nullptr;
     QListWidget* notices_ = nullptr;
     QTableWidget* table_ = nullptr;
