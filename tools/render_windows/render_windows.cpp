@@ -53,6 +53,9 @@ constexpr int kOptionsButton[] = {480, 120, 1815, 255};
 constexpr int kVerifyButton[] = {1920, 1920, 2655, 300};
 constexpr int kSlotTwoButton[] = {8160, 2520, 975, 255};
 constexpr int kSummaryButton[] = {8160, 2880, 975, 255};
+constexpr int kSlotFourButton[] = {7080, 2880, 975, 255};
+// Ticket field 1 (line A, first number).
+constexpr int kFirstTicketField[] = {1320, 2880, 495, 345};
 // The options panel's entries, within the window: the panel at 480,480, entries at left 120.
 constexpr int kMenuLeft = 480 + 120;
 constexpr int kMenuTop = 480;
@@ -65,6 +68,8 @@ constexpr int kSaveEntryTop = 2040;
 // (960,2760 within the panel at 480,2280).
 constexpr int kNumberToggle[] = {8880, 3480, 1215, 495};
 constexpr int kSaveSlotOne[] = {480 + 960, 2280 + 2760, 1215, 255};
+// The save window's slot option "TEKI 4".
+constexpr int kSaveWindowSlotFour[] = {2040, 1800, 975, 255};
 
 QPoint centreOf(const int (&twips)[4]) {
     return twipsRect(twips[0], twips[1], twips[2], twips[3]).center();
@@ -131,16 +136,21 @@ private:
     bool ok_ = true;
 };
 
-// The whole checking run of "verificar todo", its steps taken here rather than by the timers,
-// and then the first two steps of the prize highlight, each pictured.
-void checkAndBlink(Form1& main, Renderer& renderer) {
+// The whole checking run of "verificar todo", its steps taken here rather than by the timers.
+void check(Form1& main) {
     clickAt(&main, centreOf(kVerifyButton));
     VerificationRun& run = main.run();
     while (run.isScanning())
         run.scanTick();
     while (run.isCounting())
         run.countTick();
+}
+
+// A check, and then the first two steps of the prize highlight, each pictured.
+void checkAndBlink(Form1& main, Renderer& renderer) {
+    check(main);
     renderer.save(&main, QStringLiteral("main_window_checked"));
+    VerificationRun& run = main.run();
     run.highlightTick();
     renderer.save(&main, QStringLiteral("main_window_blink_1"));
     run.highlightTick();
@@ -164,6 +174,48 @@ void answerTheSaveQuestion(Renderer& renderer) {
         renderer.save(box, QStringLiteral("save_question"));
         QTest::mouseClick(yes, Qt::LeftButton, {}, yes->rect().center());
     });
+}
+
+// Opens the window of type W with the options menu's entry at `entryTop`; null, and the run
+// failed, when it does not open.
+template <typename W>
+W* openFromMenu(Form1& main, int entryTop, Renderer& renderer, const QString& name) {
+    clickAt(&main, centreOf(kOptionsButton));
+    clickAt(&main, menuEntry(entryTop));
+    auto* window = openWindow<W>();
+    return renderer.settled(window, name) ? window : nullptr;
+}
+
+// Slot 4 holds a line of five numbers and the bonus, and mistyped numbers: its check, the ticket
+// view after it, the notice once a field changes, and the save window's marks on the slot.
+bool renderPrizesAndMistakes(Form1& main, Renderer& renderer) {
+    clickAt(&main, centreOf(kSlotFourButton));
+    check(main);
+    renderer.save(&main, QStringLiteral("main_window_prizes"));
+
+    auto* ticketView = openFromMenu<Form3>(main, kViewTicketEntryTop, renderer,
+                                           QStringLiteral("the ticket view, after a check"));
+    if (!ticketView)
+        return false;
+    renderer.save(ticketView, QStringLiteral("ticket_view_prizes"));
+    QTest::keyClick(ticketView, Qt::Key_Escape);
+
+    if (!renderer.settled(&main, QStringLiteral("the main window, again")))
+        return false;
+    clickAt(&main, centreOf(kFirstTicketField));
+    QWidget* field = QApplication::focusWidget();
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Delete, Qt::Key_Delete, Qt::Key_0, Qt::Key_9})
+        QTest::keyClick(field, key);
+    renderer.save(&main, QStringLiteral("main_window_stale"));
+
+    auto* saveWindow = openFromMenu<Form2>(main, kSaveEntryTop, renderer,
+                                           QStringLiteral("the save window, again"));
+    if (!saveWindow)
+        return false;
+    clickAt(saveWindow, centreOf(kSaveWindowSlotFour));
+    renderer.save(saveWindow, QStringLiteral("save_window_marks"));
+    QTest::keyClick(saveWindow, Qt::Key_Escape);
+    return true;
 }
 
 bool renderAll(const QString& profiles, const QString& folder) {
@@ -190,18 +242,16 @@ bool renderAll(const QString& profiles, const QString& folder) {
     renderer.save(ticketView, QStringLiteral("ticket_view_numbers"));
     QTest::keyClick(ticketView, Qt::Key_Escape);
 
-    clickAt(&main, centreOf(kOptionsButton));
-    clickAt(&main, menuEntry(kViewDrawEntryTop));
-    auto* drawView = openWindow<Form4>();
-    if (!renderer.settled(drawView, QStringLiteral("the draw view")))
+    auto* drawView =
+        openFromMenu<Form4>(main, kViewDrawEntryTop, renderer, QStringLiteral("the draw view"));
+    if (!drawView)
         return false;
     renderer.save(drawView, QStringLiteral("draw_view"));
     QTest::keyClick(drawView, Qt::Key_Escape);
 
-    clickAt(&main, centreOf(kOptionsButton));
-    clickAt(&main, menuEntry(kSaveEntryTop));
-    auto* saveWindow = openWindow<Form2>();
-    if (!renderer.settled(saveWindow, QStringLiteral("the save window")))
+    auto* saveWindow =
+        openFromMenu<Form2>(main, kSaveEntryTop, renderer, QStringLiteral("the save window"));
+    if (!saveWindow)
         return false;
     renderer.save(saveWindow, QStringLiteral("save_window"));
     answerTheSaveQuestion(renderer);
@@ -222,6 +272,8 @@ bool renderAll(const QString& profiles, const QString& folder) {
         return false;
     clickAt(&main, centreOf(kSlotTwoButton));
     checkAndBlink(main, renderer);
+    if (!renderPrizesAndMistakes(main, renderer))
+        return false;
 
     std::mt19937 engine(kStarSeed);
     Omedetou celebration(nullptr, [&engine] { return std::ldexp(double(engine()), -32); });

@@ -15,6 +15,8 @@
 #include "ui/kit/VbStyle.h"
 #include "ui/kit/WindowActivation.h"
 #include "ui/kit/WindowDrag.h"
+#include "ui/main/EntryProblemDisplay.h"
+#include "ui/main/PrizeDisplay.h"
 #include "ui/marksheet/Form3.h"
 #include "ui/marksheet/Form4.h"
 #include "ui/save/Form2.h"
@@ -91,6 +93,9 @@ Form1::Form1(ProfileStore store, QWidget* parent)
     buildResults();
     buildTicket();
     buildCommands();
+    // What the design does not show, in its free space: prizes, and mistakes in what was typed.
+    prizeDisplay_ = new PrizeDisplay(*this);
+    entryProblems_ = new EntryProblemDisplay(*this);
     optionsMenu_ = new OptionsMenu(this);
     connect(optionsMenu_, &OptionsMenu::entryChosen, this, &Form1::runMenuEntry);
     setUpAccessibility();
@@ -597,7 +602,7 @@ void Form1::runMenuEntry(OptionsMenu::Entry entry) {
     case Entry::TicketView:
         if (!form3_)
             form3_ = new Form3(this);
-        form3_->open(run_.ticketTexts());
+        form3_->open(run_.ticketTexts(), prizeDisplay_->currentTiers());
         break;
     case Entry::DrawView:
         if (!form4_)

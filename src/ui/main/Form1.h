@@ -22,12 +22,14 @@ class QPlainTextEdit;
 namespace deved {
 
 class BlinkingLabel;
+class EntryProblemDisplay;
 class FlatButton;
 class Form2;
 class Form3;
 class Form4;
 class LineShape;
 class Omedetou;
+class PrizeDisplay;
 class PrizeSummaryWindow;
 class ProfileSelector;
 class ShapeBox;
@@ -65,9 +67,11 @@ public:
     QLabel* Label2() const { return label2_; } // scan cursor: the field checked next
     QLabel* Label4() const { return label4_; } // progress bar inside the track Picture1
     QWidget* Picture1() const { return picture1_; }
-    QLabel* Label9() const { return label9_; }       // how many draw fields were hit
-    QListWidget* List1() const { return list1_; }    // found numbers
-    QPlainTextEdit* Text2() const { return text2_; } // check trail
+    QLabel* Label9() const { return label9_; }                   // how many draw fields were hit
+    QListWidget* List1() const { return list1_; }                // found numbers
+    QPlainTextEdit* Text2() const { return text2_; }             // check trail
+    PrizeDisplay* prizeDisplay() const { return prizeDisplay_; } // tiers, bonus rings
+    EntryProblemDisplay* entryProblems() const { return entryProblems_; } // typing marks
 
     // --- Highlight targets -------------------------------------------------------------------
     QLabel* Label8(int line) const;                              // line letters "A".."E"
@@ -171,6 +175,8 @@ private:
     FlatButton* command8_ = nullptr;
     FlatButton* command10_ = nullptr;
     OptionsMenu* optionsMenu_ = nullptr;
+    PrizeDisplay* prizeDisplay_ = nullptr;
+    EntryProblemDisplay* entryProblems_ = nullptr;
 
     int selectedSlot_ = 0;  // the slot button selected (0..3)
     int lineBoxCursor_ = 1; // the line box (1..5) that the last filled line box passed the focus to

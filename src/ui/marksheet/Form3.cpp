@@ -2,6 +2,7 @@
 
 #include "model/TicketLayout.h"
 #include "ui/kit/FlatButton.h"
+#include "ui/kit/PrizeTag.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/VbStyle.h"
 #include "ui/kit/WindowActivation.h"
@@ -44,6 +45,11 @@ Form3::Form3(QWidget* parent) : MarkSheetWindow(QStringLiteral("Tekki"), 10605, 
         letter->setFont(boldFont(Face::SansSerif, 18));
         setTextColor(letter, palette::red);
         letters_[column] = letter;
+
+        // The caption fills its row and the cells start right under it: the tier goes in the
+        // free part of the header, right of the letter.
+        tiers_[column] = new PrizeTag(this, twipsRect(origin.x() + 915, origin.y() - 900, 330, 255),
+                                      boldFont(Face::SansSerif, 9.75));
     }
     // The one cell of the sheet printed in pure black rather than the usual near-black.
     columns_[kLineE].panel()->setMarkColor(21, palette::black);
@@ -74,7 +80,7 @@ Form3::Form3(QWidget* parent) : MarkSheetWindow(QStringLiteral("Tekki"), 10605, 
     setRowLabelsShown(false);
 }
 
-void Form3::open(const std::array<QString, kTicketFields>& ticket) {
+void Form3::open(const std::array<QString, kTicketFields>& ticket, const Tiers& tiers) {
     // The box restarts from one space with the caret before it; the fields go in at the caret,
     // so that space ends up last and reopening never makes the text longer.
     text2_->setPlainText(QStringLiteral(" "));
@@ -84,6 +90,7 @@ void Form3::open(const std::array<QString, kTicketFields>& ticket) {
         const std::span<const QString, kFieldsPerLine> fields(ticket.data() + kFieldsPerLine * line,
                                                               kFieldsPerLine);
         columns_[line].showNumbers(fields);
+        tiers_[line]->setTier(tiers[line]);
     }
 
     for (const QString& field : ticket)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -16,6 +17,7 @@ namespace deved {
 
 class FlatButton;
 class MarkSheetPanel;
+class PrizeTag;
 class ShapeBox;
 
 // The ticket view "Tekki": the ticket as a mark sheet, one column of 43 cells for each line A
@@ -28,8 +30,11 @@ class Form3 : public MarkSheetWindow {
 public:
     explicit Form3(QWidget* parent = nullptr);
 
-    // Fills the view from the 30 ticket field texts (lines A..E, six each) and shows it.
-    void open(const std::array<QString, kTicketFields>& ticket);
+    using Tiers = std::array<std::optional<int>, kLines>;
+
+    // Fills the view from the 30 ticket field texts (lines A..E, six each) and shows it, with
+    // the prize tier of each line beside its letter where one is given (the last check's).
+    void open(const std::array<QString, kTicketFields>& ticket, const Tiers& tiers = {});
 
     // Column 0..4 is line A..E; number 1..43.
     bool isMarked(int column, int number) const;
@@ -40,6 +45,7 @@ public:
     MarkSheetPanel* Label7(int column) const { return columns_.at(column).panel(); } // panels
     ShapeBox* Shape6(int column) const { return columns_.at(column).frame(); }       // frames
     QLabel* Label8(int column) const { return letters_.at(column); } // column letters "A".."E"
+    PrizeTag* tier(int column) const { return tiers_.at(column); }   // "2º" beside the letter
     QPlainTextEdit* Text2() const { return text2_; }                 // numbers box: all 30 numbers
     FlatButton* Command1() const { return command1_; }               // number toggle
     FlatButton* Command10() const { return command10_; }             // "X": hides the view
@@ -56,6 +62,7 @@ private:
 
     std::vector<MarkSheetColumn> columns_;
     std::array<QLabel*, kColumns> letters_{};
+    std::array<PrizeTag*, kColumns> tiers_{};
     QPlainTextEdit* text2_ = nullptr;
     FlatButton* command1_ = nullptr;
     FlatButton* command10_ = nullptr;

@@ -34,14 +34,16 @@ public:
     QLabel* caption() const { return column_.caption(); }      // Label1: the six main numbers
     MarkSheetPanel* Label7() const { return column_.panel(); } // the panel with the cells
     ShapeBox* Shape6() const { return column_.frame(); }
-    QLabel* Label8() const { return label8_; }           // title "Atari Bango"
-    QLabel* Label2() const { return label2_; }           // bonus display
-    FlatButton* Command10() const { return command10_; } // "X": hides the view
+    QLabel* Label8() const { return label8_; }             // title "Atari Bango"
+    QLabel* Label2() const { return label2_; }             // bonus display
+    QLabel* bonusCaption() const { return bonusCaption_; } // "Complementario" above it
+    FlatButton* Command10() const { return command10_; }   // "X": hides the view
 
 private:
     MarkSheetColumn column_;
     QLabel* label8_ = nullptr;
     QLabel* label2_ = nullptr;
+    QLabel* bonusCaption_ = nullptr;
     FlatButton* command10_ = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "ui/kit/VbStyle.h"
 #include "ui/kit/WindowActivation.h"
 #include "ui/kit/WindowDrag.h"
+#include "ui/save/SaveWindowEntryMarks.h"
 #include "ui/save/SaveWindowVerticalLabel.h"
 
 #include <QButtonGroup>
@@ -103,6 +104,7 @@ Form2::Form2(ProfileSession& session, QWidget* parent)
         connect(sav_[i], &QLineEdit::textChanged, this,
                 [this, i](const QString& text) { session_.setSlotLineCopy(i, text); });
     connect(&session_, &ProfileSession::copiesReloaded, this, &Form2::showCopies);
+    markSaveWindowEntries(*this);
     connect(combo1_, &QComboBox::editTextChanged, &session_, &ProfileSession::setWriteProfile);
     connect(&session_, &ProfileSession::writeProfileChanged, combo1_, [this](const QString& name) {
         if (combo1_->currentText() != name)

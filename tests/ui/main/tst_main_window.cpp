@@ -706,7 +706,8 @@ void TestMainWindow::accessibleNamesAndTabOrder() {
     QCOMPARE(w.happio(3)->accessibleName(), "Sorteo, número 3");
     QCOMPARE(w.happio(7)->accessibleName(), "Número complementario");
     QCOMPARE(w.Text1(5)->accessibleName(), "Línea E");
-    QVERIFY(w.Label3(1)->accessibleName().isEmpty()); // read as its value
+    // Before any check, as after one, the count is named with its line's result.
+    QCOMPARE(w.Label3(1)->accessibleName(), "Línea A: sin aciertos");
     QCOMPARE(w.Label3(1)->accessibleDescription(), "Aciertos de la línea A");
 
     QVERIFY(showActive(w));

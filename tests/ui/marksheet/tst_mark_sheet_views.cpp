@@ -1,4 +1,6 @@
 #include "ui/kit/FlatButton.h"
+#include "ui/kit/PrizeTag.h"
+#include "ui/kit/ShapeBox.h"
 #include "ui/kit/VbStyle.h"
 #include "ui/marksheet/Form3.h"
 #include "ui/marksheet/Form4.h"
@@ -84,6 +86,7 @@ private slots:
     void drawViewMarksMainNumbersButNotBonus_data();
     void drawViewMarksMainNumbersButNotBonus();
     void viewsAreSnapshotsUntilReopened();
+    void tiersAndTheBonusCaptionInFreeSpace();
     void onlyPressesOnThePlateDrag_data();
     void onlyPressesOnThePlateDrag();
 };
@@ -293,6 +296,36 @@ void MarkSheetViewsTest::onlyPressesOnThePlateDrag() {
     QTest::mouseMove(window, press + QPoint(30, 20));
     QTest::mouseRelease(window, Qt::RightButton, {}, press + QPoint(30, 20));
     QCOMPARE(view.pos() != start, drags);
+}
+
+void MarkSheetViewsTest::tiersAndTheBonusCaptionInFreeSpace() {
+    Form3 ticketView;
+    ticketView.open(countingTicket(), {2, std::nullopt, 5, std::nullopt, 1});
+    QCOMPARE(ticketView.tier(0)->text(), "2º");
+    QCOMPARE(ticketView.tier(4)->text(), "1º");
+    QVERIFY(!ticketView.tier(0)->isHidden());
+    QVERIFY(ticketView.tier(1)->isHidden());
+    // Each tag lies in its column's header, clear of the letter and the caption.
+    for (int column = 0; column < 5; ++column) {
+        const QRect tag = ticketView.tier(column)->geometry();
+        QVERIFY(ticketView.Shape6(column)->geometry().contains(tag));
+        QVERIFY(!tag.intersects(ticketView.Label8(column)->geometry()));
+        QVERIFY(!tag.intersects(ticketView.caption(column)->geometry()));
+        QVERIFY(!tag.intersects(ticketView.Label7(column)->geometry()));
+    }
+    // Opened without tiers (no check, or a ticket changed since), it names no prize.
+    ticketView.open(countingTicket());
+    for (int column = 0; column < 5; ++column)
+        QVERIFY(ticketView.tier(column)->isHidden());
+
+    Form4 drawView;
+    const QRect caption = drawView.bonusCaption()->geometry();
+    QCOMPARE(drawView.bonusCaption()->text(), "Complementario");
+    QVERIFY(drawView.rect().contains(caption));
+    QVERIFY(!caption.intersects(drawView.Shape6()->geometry()));
+    QVERIFY(!caption.intersects(drawView.Label2()->geometry().adjusted(-6, -6, 6, 6)));
+    QVERIFY(drawView.bonusCaption()->fontMetrics().horizontalAdvance("Complementario") <=
+            caption.width());
 }
 
 QTEST_MAIN(MarkSheetViewsTest)

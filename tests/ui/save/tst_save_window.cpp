@@ -1,5 +1,6 @@
 #include "store/ProfileStore.h"
 #include "ui/celebration/Omedetou.h"
+#include "ui/kit/FieldMarks.h"
 #include "ui/kit/FlatButton.h"
 #include "ui/kit/NumberKeyFilter.h"
 #include "ui/kit/ProfileSelector.h"
@@ -206,6 +207,7 @@ private slots:
     void declinedSaveChangesNothing_data();
     void declinedSaveChangesNothing();
     void saveDraw();
+    void mistypedEntriesAreMarkedAndStillSaved();
     void slotSelection_data();
     void slotSelection();
     void pickedProfileKeepsSlot();
@@ -362,6 +364,40 @@ void TestSaveWindow::saveDraw() {
         QCOMPARE(f.main->happio(k)->text(), draw[k - 1]);
     QCOMPARE(f.mainLines(), ticket);
     QCOMPARE(f.greenBars(), QList<int>());
+}
+
+void TestSaveWindow::mistypedEntriesAreMarkedAndStillSaved() {
+    SaveFixture f;
+    Form2& w = *f.save;
+    // Lines read from the profile are checked as typed ones are: the stored lines of this
+    // profile repeat a number ("01 01 01 11 12 13", "01 02 02 11 12 13").
+    QCOMPARE(w.SAV(0)->toolTip(), "el 01 está 3 veces en la línea A");
+    QCOMPARE(w.SAV(6)->toolTip(), "el 02 está dos veces en la línea B");
+    QCOMPARE(w.happio()->toolTip(), QString());
+
+    setTextFromCode(w.SAV(0), QString());
+    QTest::keyClicks(w.SAV(0), "44 05 05");
+    const QString problems = "44 no es un número de 1 a 43\nel 05 está dos veces en la línea A";
+    QCOMPARE(FieldMarks::of(w.SAV(0))->problem(), problems);
+    QCOMPARE(w.SAV(0)->toolTip(), problems);
+    QVERIFY(w.SAV(0)->accessibleDescription().endsWith(problems));
+    const QImage box = w.SAV(0)->grab().toImage();
+    QCOMPARE(box.pixelColor(box.width() - 2, 1), FieldMarks::kProblemColour); // the notch
+    setTextFromCode(w.happio(), "01 05 12 23 34 41 41");
+    QCOMPARE(w.happio()->toolTip(), "el complementario no puede ser uno de los seis números");
+
+    // Saving is the player's choice: the lines go to the profile as they stand.
+    w.save(0);
+    w.save(Form2::kDrawButton);
+    QCOMPARE(f.storedSlot("ZE6", 0).first(), "44 05 05");
+    QCOMPARE(ProfileStore(f.dir.path()).LeeIni("ZE6", "happio", " "), "01 05 12 23 34 41 41");
+    QVERIFY(f.errors.isEmpty());
+
+    setTextFromCode(w.SAV(0), "01 05 12 23 34 44");
+    QCOMPARE(w.SAV(0)->toolTip(), "44 no es un número de 1 a 43");
+    setTextFromCode(w.SAV(0), "01 05 12 23 34 43");
+    QCOMPARE(w.SAV(0)->toolTip(), QString());
+    QCOMPARE(FieldMarks::of(w.SAV(0))->problem(), QString());
 }
 
 void TestSaveWindow::slotSelection_data() {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+
+namespace deved {
+
+// Marks drawn on a text box over what it shows, without taking any of the design's room:
+//
+// - a mistyped entry: a notch in the box's top-right corner and a wavy line along its bottom,
+//   the way spelling mistakes are marked;
+// - the draw's bonus number on the ticket, after a check: a ring around the number.
+//
+// Each mark is a shape of its own, so neither leans on its colour, and neither looks like the
+// red and green match bars. The box's tooltip and accessible description say what the marks
+// mean; what they held before the first mark comes back when the marks go.
+//
+// The marks are painted in the box's own paint event, after the box, so that they add no
+// widget (and nothing for a screen reader to stop at) inside it.
+class FieldMarks : public QObject {
+    Q_OBJECT
+public:
+    static const QColor kProblemColour;
+    static const QColor kBonusColour;
+
+    // The marks of `box`, made the first time they are asked for and kept by the box.
+    static FieldMarks* of(QLineEdit* box);
+
+    // What is wrong with the box's text, one message a line; empty when nothing is.
+    void setProblem(const QString& message);
+    QString problem() const { return problem_; }
+
+    // Whether the box holds the bonus number of the last check.
+    void setBonus(bool bonus);
+    bool marksBonus() const { return bonus_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit FieldMarks(QLineEdit* box);
+
+    void paintMarks();
+    void describe();
+
+    QLineEdit* box_;
+    QString problem_;
+    bool bonus_ = false;
+    bool described_ = false; // the tooltip and description are ours until the marks go
+    QString ownToolTip_;     // the box's own, given back then
+    QString ownDescription_;
+};
+
+} // namespace deved

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+
+namespace deved {
+
+class Form1;
+
+// Marks what was typed wrong on the main window, as the player types and after every load:
+// each ticket or draw field that the checks of EntryCheck name gets the typing mark
+// (FieldMarks) with the message as its tooltip and accessible description, and one line between
+// the "verificar todo" button and the ticket says how many problems the ticket and the draw
+// hold ("2 problemas en el boleto y el sorteo", "Sorteo incompleto"). Nothing is blocked and
+// no result changes: the check counts what is there.
+class EntryProblemDisplay : public QObject {
+    Q_OBJECT
+public:
+    // Builds its line on `window` and binds it and the marks to the texts of the window's run.
+    explicit EntryProblemDisplay(Form1& window);
+
+    QLabel* summary() const { return summary_; }
+
+private:
+    void refresh();
+
+    Form1& window_;
+    QLabel* summary_ = nullptr;
+};
+
+} // namespace deved
