@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace deved {
 
@@ -24,8 +25,8 @@ constexpr qreal kRingInset = 1;
 
 } // namespace
 
-// A blue that a player who confuses red and green still tells from both; the typing marks take
-// the red of mistakes.
+// The typing marks take the red of mistakes; the ring a blue that a player who confuses red and
+// green still tells from both bars.
 const QColor FieldMarks::kProblemColour = QColor(0xFF, 0x00, 0x00);
 const QColor FieldMarks::kBonusColour = QColor(0x10, 0x50, 0xFF);
 

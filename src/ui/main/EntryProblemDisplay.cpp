@@ -1,6 +1,5 @@
 #include "ui/main/EntryProblemDisplay.h"
 
-#include "check/EntryCheck.h"
 #include "check/VerificationRun.h"
 #include "ui/kit/DesignControls.h"
 #include "ui/kit/FieldMarks.h"
@@ -10,6 +9,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace deved {
 
@@ -33,26 +34,52 @@ EntryProblemDisplay::EntryProblemDisplay(Form1& window) : QObject(&window), wind
     summary_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     summary_->setTextFormat(Qt::PlainText);
 
-    refresh();
+    for (int line = 1; line <= kLines; ++line)
+        checkLine(line);
+    checkDraw();
+    // A changed field is checked with its line (or the draw) only: loading a ticket changes
+    // thirty fields one after the other.
     const VerificationRun& run = window.run();
-    connect(&run, &VerificationRun::ticketTextChanged, this, &EntryProblemDisplay::refresh);
-    connect(&run, &VerificationRun::drawTextChanged, this, &EntryProblemDisplay::refresh);
+    connect(&run, &VerificationRun::ticketTextChanged, this, [this](int field) {
+        checkLine(lineOfField(field));
+        showSummary();
+    });
+    connect(&run, &VerificationRun::drawTextChanged, this, [this] {
+        checkDraw();
+        showSummary();
+    });
+    showSummary();
 }
 
-void EntryProblemDisplay::refresh() {
-    const VerificationRun& run = window_.run();
-    const QList<EntryProblem> ticket = EntryCheck::ticket(run.ticketTexts());
-    const QList<EntryProblem> draw = EntryCheck::draw(run.drawTexts());
-    for (int field = 1; field <= kTicketFields; ++field)
-        FieldMarks::of(window_.numeros(field))->setProblem(EntryCheck::fieldMessage(ticket, field));
+void EntryProblemDisplay::checkLine(int line) {
+    const std::array<QString, kTicketFields>& ticket = window_.run().ticketTexts();
+    std::array<QString, kFieldsPerLine> fields;
+    std::copy_n(ticket.begin() + (firstFieldOfLine(line) - 1), kFieldsPerLine, fields.begin());
+    QList<EntryProblem>& problems = lineProblems_[line - 1];
+    problems = EntryCheck::line(fields, line);
+    for (int k = 1; k <= kFieldsPerLine; ++k)
+        FieldMarks::of(window_.numeros(firstFieldOfLine(line) + k - 1))
+            ->setProblem(EntryCheck::fieldMessage(problems, k));
+}
+
+void EntryProblemDisplay::checkDraw() {
+    drawProblems_ = EntryCheck::draw(window_.run().drawTexts());
     for (int k = 1; k <= kDrawFields; ++k)
-        FieldMarks::of(window_.happio(k))->setProblem(EntryCheck::fieldMessage(draw, k));
-    // The line counts; every message, the incomplete draw's too, is in its tooltip and
-    // description.
-    summary_->setText(EntryCheck::summary(ticket, draw));
-    const QString all = EntryCheck::messages(ticket + draw);
-    summary_->setToolTip(all);
-    summary_->setAccessibleDescription(all);
+        FieldMarks::of(window_.happio(k))->setProblem(EntryCheck::fieldMessage(drawProblems_, k));
+}
+
+void EntryProblemDisplay::showSummary() {
+    QList<EntryProblem> ticket;
+    for (const QList<EntryProblem>& line : lineProblems_)
+        ticket += line;
+    summary_->setText(EntryCheck::summary(ticket, drawProblems_));
+    // Every message, the incomplete draw's too, is in the line's tooltip and description.
+    const QString messages = EntryCheck::messages(ticket + drawProblems_);
+    if (messages == messages_)
+        return;
+    messages_ = messages;
+    summary_->setToolTip(messages);
+    summary_->setAccessibleDescription(messages);
 }
 
 } // namespace deved

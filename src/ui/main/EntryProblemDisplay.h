@@ -1,7 +1,13 @@
 #pragma once
 
+#include "check/EntryCheck.h"
+#include "model/TicketLayout.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
+
+#include <array>
 
 class QLabel;
 
@@ -24,10 +30,15 @@ public:
     QLabel* summary() const { return summary_; }
 
 private:
-    void refresh();
+    void checkLine(int line);
+    void checkDraw();
+    void showSummary();
 
     Form1& window_;
     QLabel* summary_ = nullptr;
+    std::array<QList<EntryProblem>, kLines> lineProblems_; // fields named 1..6 within the line
+    QList<EntryProblem> drawProblems_;
+    QString messages_; // all of them, as the summary's tooltip says them
 };
 
 } // namespace deved
