@@ -58,6 +58,8 @@ void TestOmedetou::showCoversTheScreenAndPlacesTheStars() {
     auto draws = std::make_shared<int>(0);
     Omedetou window(nullptr, countingRandom(draws));
     window.Show();
+    // The stars are placed at once: three draws each (frames that run later draw more).
+    QCOMPARE(*draws, 3 * StarField::kStarCount);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_COMPARE(QApplication::activeWindow(), &window); // Esc closes it at once
 
@@ -71,7 +73,6 @@ void TestOmedetou::showCoversTheScreenAndPlacesTheStars() {
     QVERIFY(window.Label1()->isVisible());
     QVERIFY(window.Label2()->isVisible());
     QVERIFY(window.animationTimer()->isActive());
-    QCOMPARE(*draws, 3 * StarField::kStarCount);
 
     // A frame paints each star one device pixel wide in its grey.
     window.animationTimer()->stop();
@@ -85,6 +86,8 @@ void TestOmedetou::salirHidesAndShowGoesOnWithoutNewStars() {
     auto draws = std::make_shared<int>(0);
     Omedetou window(nullptr, countingRandom(draws));
     window.Show();
+    // The stars are placed at once: three draws each (frames that run later draw more).
+    QCOMPARE(*draws, 3 * StarField::kStarCount);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.animateFrame();
 
@@ -141,6 +144,8 @@ void TestOmedetou::framesRepaintEveryChangedPixel() {
     auto draws = std::make_shared<int>(0);
     Omedetou window(nullptr, countingRandom(draws));
     window.Show();
+    // The stars are placed at once: three draws each (frames that run later draw more).
+    QCOMPARE(*draws, 3 * StarField::kStarCount);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.animationTimer()->stop();
     for (int frame = 0; frame < 40; ++frame) {
@@ -169,6 +174,8 @@ void TestOmedetou::paintsTheSameOnAPainterOfAnyKind() {
     auto draws = std::make_shared<int>(0);
     Omedetou window(nullptr, countingRandom(draws));
     window.Show();
+    // The stars are placed at once: three draws each (frames that run later draw more).
+    QCOMPARE(*draws, 3 * StarField::kStarCount);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.animationTimer()->stop();
     for (int frame = 0; frame < 10; ++frame)
