@@ -101,7 +101,7 @@ void VerificationRun::setTicksFromClock(bool fromClock) {
 }
 
 void VerificationRun::updateTimers() {
-    const auto run = [this](QTimer& timer, bool on) {
+    const auto run = [](QTimer& timer, bool on) {
         if (on && !timer.isActive())
             timer.start();
         else if (!on)
