@@ -64,9 +64,9 @@ QList<ProfileEntry> saveWindowKeys() {
 // Files of at most the size cap that make the reader work hardest. Every key it looks for is
 // missing, so each look-up passes all of its section.
 QList<std::pair<const char*, QByteArray>> worstFiles() {
-    const qsizetype cap = ProfileStore::kMaxFileBytes;
-    const auto upToCap = [cap](QByteArray head, const QByteArray& unit) {
-        return head + unit.repeated((cap - head.size()) / unit.size());
+    constexpr qsizetype kCap = ProfileStore::kMaxFileBytes;
+    const auto upToCap = [](QByteArray head, const QByteArray& unit) {
+        return head + unit.repeated((kCap - head.size()) / unit.size());
     };
     QList<std::pair<const char*, QByteArray>> files;
     // Two million one-letter keys in the section of slot 1, read five times.
