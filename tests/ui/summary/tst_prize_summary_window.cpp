@@ -196,15 +196,20 @@ void TestPrizeSummaryWindow::screenReaderReadsTheTableCellByCell() {
     const auto cell = [&](int row, int column) {
         return table->tableInterface()->cellAt(row, column);
     };
+    // Qt 6.4 makes a new header cell on each call and keeps no reference to it (a screen
+    // reader's bridge leaks them alike): the caller hands them to the cache to delete them.
+    const auto onlyName = [](const QList<QAccessibleInterface*>& headers) {
+        const QString name =
+            headers.size() == 1 ? headers.first()->text(QAccessible::Name) : QString();
+        for (QAccessibleInterface* made : headers)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        return name;
+    };
     const auto header = [&](int row, int column) {
-        const QList<QAccessibleInterface*> headers =
-            cell(row, column)->tableCellInterface()->columnHeaderCells();
-        return headers.size() == 1 ? headers.first()->text(QAccessible::Name) : QString();
+        return onlyName(cell(row, column)->tableCellInterface()->columnHeaderCells());
     };
     const auto rowName = [&](int row) {
-        const QList<QAccessibleInterface*> headers =
-            cell(row, 0)->tableCellInterface()->rowHeaderCells();
-        return headers.size() == 1 ? headers.first()->text(QAccessible::Name) : QString();
+        return onlyName(cell(row, 0)->tableCellInterface()->rowHeaderCells());
     };
     const QStringList headers{"TEKI", "Línea", "Números", "Aciertos", "Complementario", "Premio"};
     for (int column = 0; column < 6; ++column)
