@@ -10,6 +10,7 @@
 
 #include "bench_support.h"
 
+#include "app/LanguageChoice.h"
 #include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
 #include "ui/celebration/Omedetou.h"
@@ -22,7 +23,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 #include <cstring>
 #include <iterator>
@@ -98,8 +98,8 @@ int main(int argc, char* argv[]) {
 
     // Starts as src/app/main.cpp does.
     QApplication app(argc, argv);
-    QTranslator spanish;
-    deved::setUpProgram(spanish);
+    deved::LanguageChoice language(QCoreApplication::arguments());
+    deved::setUpProgram(language);
 
     QTemporaryDir profiles;
     deved::Form1 window{deved::ProfileStore(profiles.path())};

@@ -11,6 +11,7 @@
 
 #include "bench_support.h"
 
+#include "app/LanguageChoice.h"
 #include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
 #include "ui/main/Form1.h"
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstdio>
@@ -81,8 +81,8 @@ void timeOpening(const std::function<QWidget*()>& show, std::function<void(Openi
 // order; prints "opened <wall ms> <cpu ms> empty <wall ms> <cpu ms>".
 int openOnce(int argc, char* argv[], bool summaryFirst) {
     QApplication app(argc, argv);
-    QTranslator spanish;
-    setUpProgram(spanish);
+    LanguageChoice language(QCoreApplication::arguments());
+    setUpProgram(language);
     QTemporaryDir folder;
     if (!writeProfiles(folder))
         return 1;
@@ -155,8 +155,8 @@ int main(int argc, char* argv[]) {
         return openOnce(argc, argv, std::strcmp(argv[2], "summary-first") == 0);
 
     QApplication app(argc, argv);
-    QTranslator spanish;
-    setUpProgram(spanish);
+    LanguageChoice language(QCoreApplication::arguments());
+    setUpProgram(language);
 
     // The first opening, in fresh processes.
     std::vector<double> openedWall, openedCpu, emptyWall, emptyCpu;

@@ -2,6 +2,7 @@
 
 #include "app/CheckReport.h"
 #include "app/ExitStatus.h"
+#include "app/LanguageChoice.h"
 #include "check/EntryCheck.h"
 #include "model/StringFields.h"
 #include "store/ProfileLayout.h"
@@ -81,12 +82,18 @@ int CheckCommand::run(const CheckRequest& request, QTextStream& out, QTextStream
         }
     }
 
-    const CheckOutcome outcome{request.profile,    path,       draw,
-                               bool(request.draw), askedSlots, PrizeSummary(lineStrings, draw)};
-    if (request.json)
-        out << CheckReport::json(outcome);
-    else
-        out << CheckReport::text(outcome);
+    const auto outcome = [&] {
+        return CheckOutcome{request.profile,    path,       draw,
+                            bool(request.draw), askedSlots, PrizeSummary(lineStrings, draw)};
+    };
+    if (request.json) {
+        // Scripts read the JSON's texts (labels, problems, the total) as values: they stay the
+        // program's Spanish whatever --lang chose, as the keys do.
+        const LanguageChoice::SourceTextsOnly sourceTexts;
+        out << CheckReport::json(outcome());
+    } else {
+        out << CheckReport::text(outcome());
+    }
     out.flush();
     return kExitChecked;
 }

@@ -2,14 +2,13 @@
 
 #include "app/CheckCommand.h"
 #include "app/ExitStatus.h"
+#include "app/LanguageChoice.h"
 #include "app/ProgramName.h"
 #include "store/ProfileLayout.h"
 #include "store/ProfileStore.h"
 
 #include <QCommandLineParser>
-#include <QLibraryInfo>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <optional>
 
@@ -17,9 +16,9 @@ namespace deved {
 
 namespace {
 
-// The options Qt itself reads for a window (QGuiApplication's and QApplication's, and the X11
-// ones), which must still reach the window. Qt takes them with one dash or two, and the valued
-// ones also as "-name=value".
+// The options that the window reads: Qt's own (QGuiApplication's and QApplication's, and the
+// X11 ones) and the program's --lang (LanguageChoice). Qt takes them with one dash or two, and
+// the valued ones also as "-name=value".
 struct WindowOption {
     const char* name;
     bool takesValue;
@@ -50,6 +49,7 @@ constexpr WindowOption kWindowOptions[] = {
     {"sync", false},
     {"nograb", false},
     {"dograb", false},
+    {"lang", true},
 };
 
 // The option's entry when `argument` is one of Qt's window options, and whether its value is
@@ -70,7 +70,7 @@ std::optional<WindowOption> windowOption(QStringView argument, bool* valueInclud
 // The command line's options. Their texts are translated as they are made, so a parser made
 // after a translator was installed shows that translator's texts.
 struct Options {
-    QCommandLineOption check, profile, slot, all, draw, folder, json, help, version;
+    QCommandLineOption check, profile, slot, all, draw, folder, json, lang, help, version;
 };
 
 Options addOptions(QCommandLineParser& parser) {
@@ -88,7 +88,7 @@ Options addOptions(QCommandLineParser& parser) {
         "distinto de ellos.\n"
         "\n"
         "La ventana admite además las opciones propias de Qt (-platform, -style, ...)."));
-    // An option that also reaches the window (a future --lang) is added here, for both modes,
+    // An option that also reaches the window, as --lang does, is added here, for both modes,
     // and to kWindowOptions, so that it alone still starts the window.
     Options options{
         QCommandLineOption(QStringLiteral("check"),
@@ -117,7 +117,14 @@ Options addOptions(QCommandLineParser& parser) {
                 .arg(ProfileStore::defaultFolder()),
             CommandLine::tr("CARPETA")),
         QCommandLineOption(QStringLiteral("json"),
-                           CommandLine::tr("Escribe el resultado como un documento JSON.")),
+                           CommandLine::tr("Escribe el resultado como un documento JSON, igual "
+                                           "en todos los idiomas.")),
+        // LanguageChoice reads it; the parser knows it so that --help shows it.
+        QCommandLineOption(QStringLiteral("lang"),
+                           CommandLine::tr("El idioma de los textos, para la ventana y para "
+                                           "esta orden: «en», inglés. Sin --lang, o con «es», "
+                                           "español."),
+                           CommandLine::tr("IDIOMA")),
         // Our own rather than Qt's help and version options: their descriptions are Spanish
         // even where Qt's translations lack them.
         QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
@@ -125,7 +132,7 @@ Options addOptions(QCommandLineParser& parser) {
         QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
                            CommandLine::tr("Muestra la versión del programa."))};
     parser.addOptions({options.check, options.profile, options.slot, options.all, options.draw,
-                       options.folder, options.json, options.help, options.version});
+                       options.folder, options.json, options.lang, options.help, options.version});
     return options;
 }
 
@@ -157,6 +164,9 @@ int CommandLine::run(int argc, char* argv[]) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     const auto refuse = [&err](const QString& message) { return refuseInput(err, message); };
+    // First, so that every message below, and the options' descriptions, are in its language.
+    LanguageChoice language(QCoreApplication::arguments());
+    language.installProgramTexts();
 
     QCommandLineParser parser;
     const Options options = addOptions(parser);
@@ -175,17 +185,15 @@ int CommandLine::run(int argc, char* argv[]) {
     }
     if (!parsed || parser.isSet(options.help)) {
         // The help, or the parser's message for an option without its value: texts that Qt
-        // writes in part itself, in Spanish once Qt's Spanish texts are loaded. Option
-        // descriptions take their language when they are made, hence the second parser.
-        QTranslator spanish;
-        if (spanish.load(QStringLiteral("qtbase_es"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&spanish);
-        QCommandLineParser inSpanish;
-        addOptions(inSpanish);
-        if (!inSpanish.parse(arguments))
-            return refuse(inSpanish.errorText());
-        out << inSpanish.helpText();
+        // writes in part itself, in the program's language once Qt's texts for it are loaded
+        // (only here: a check should not pay for loading them). Option descriptions take their
+        // language when they are made, hence the second parser.
+        language.installQtTexts();
+        QCommandLineParser inLanguage;
+        addOptions(inLanguage);
+        if (!inLanguage.parse(arguments))
+            return refuse(inLanguage.errorText());
+        out << inLanguage.helpText();
         return kExitChecked;
     }
 

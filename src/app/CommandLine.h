@@ -10,8 +10,8 @@ namespace deved {
 //
 // main() asks isForWindow() first: no arguments, or only Qt's own window options (-platform,
 // -style, -geometry, ...), start the window as always; anything else is for the command line,
-// which refuses what it does not know. An option that should also reach the window (a future
-// --lang) goes into both kWindowOptions in CommandLine.cpp and the parser in run().
+// which refuses what it does not know. An option that also reaches the window (--lang) is in
+// both kWindowOptions in CommandLine.cpp and the parser in run().
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(deved::CommandLine)
 

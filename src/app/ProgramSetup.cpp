@@ -1,16 +1,17 @@
 #include "app/ProgramSetup.h"
 
+#include "app/LanguageChoice.h"
 #include "app/ProgramName.h"
 #include "ui/art/MainWindowArt.h"
 #include "ui/kit/VbStyle.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 namespace deved {
 
-void setUpProgram(QTranslator& spanish) {
+void setUpProgram(LanguageChoice& language) {
+    language.installProgramTexts();
+    language.installQtTexts();
     QApplication::setApplicationName(QString::fromLatin1(kProgramName));
     // Desktops that match windows to menu entries by name (Wayland's) find ours by its id.
     QGuiApplication::setDesktopFileName(QStringLiteral(DEVED_APP_ID));
@@ -20,9 +21,6 @@ void setUpProgram(QTranslator& spanish) {
     // what its message boxes were written for.
     QApplication::setFont(designFont(Face::SansSerif, 8.25));
     QApplication::setWindowIcon(MainWindowArt::programIcon());
-    if (spanish.load(QStringLiteral("qtbase_es"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&spanish);
 }
 
 } // namespace deved

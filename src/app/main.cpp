@@ -1,18 +1,18 @@
 #include "app/CommandLine.h"
+#include "app/LanguageChoice.h"
 #include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
 #include "ui/main/Form1.h"
 
 #include <QApplication>
-#include <QTranslator>
 
 namespace {
 
 // The program's window, started as it always was.
 int runWindow(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QTranslator spanish;
-    deved::setUpProgram(spanish);
+    deved::LanguageChoice language(QCoreApplication::arguments());
+    deved::setUpProgram(language);
 
     deved::Form1 mainWindow{deved::ProfileStore(deved::ProfileStore::defaultFolder())};
     mainWindow.show();

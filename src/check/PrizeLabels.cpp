@@ -6,9 +6,22 @@
 
 namespace deved {
 
+namespace {
+
+// Each ordinal a text of its own, since other languages do not write them all alike ("1st",
+// "2nd"); a game with more tiers gets the pattern after them.
+constexpr const char* kTierNames[] = {
+    QT_TRANSLATE_NOOP("deved::PrizeLabels", "1º"), QT_TRANSLATE_NOOP("deved::PrizeLabels", "2º"),
+    QT_TRANSLATE_NOOP("deved::PrizeLabels", "3º"), QT_TRANSLATE_NOOP("deved::PrizeLabels", "4º"),
+    QT_TRANSLATE_NOOP("deved::PrizeLabels", "5º")};
+
+} // namespace
+
 QString PrizeLabels::tier(std::optional<int> tier) {
     if (!tier)
         return {};
+    if (*tier >= 1 && *tier <= int(std::size(kTierNames)))
+        return tr(kTierNames[*tier - 1]);
     return tr("%1º").arg(*tier);
 }
 

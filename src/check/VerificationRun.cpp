@@ -134,7 +134,7 @@ void VerificationRun::scanTick() {
         checkField(scanCursor_);
     setScanCursor(scanCursor_ + 1);
     setProgress(progressLeft_ + kProgressStepTwips, progressText_);
-    setStatus(QStringLiteral("Comprobando..."));
+    setStatus(tr("Comprobando..."));
 }
 
 void VerificationRun::countTick() {
@@ -165,8 +165,8 @@ void VerificationRun::countLine(int c) {
     for (const bool hit : drawHit_)
         drawHits += hit ? 1 : 0;
     setMatchedDrawCount(drawHits);
-    setStatus(QStringLiteral("...OK..."));
-    setProgress(progressLeft_, QStringLiteral("...OK..."));
+    setStatus(tr("...OK..."));
+    setProgress(progressLeft_, tr("...OK..."));
     highlighting_ = true;
     updateTimers();
     setResults(true, false);

@@ -2,6 +2,7 @@
 
 #include "store/SystemReason.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -34,7 +35,8 @@ QByteArray randomSuffix() {
 }
 
 QString writeFailure(const QString& target, int error) {
-    return QStringLiteral("No se pudo escribir «%1»: %2.").arg(target, systemReason(error));
+    return QCoreApplication::translate("deved::FileReplacement", "No se pudo escribir «%1»: %2.")
+        .arg(target, systemReason(error));
 }
 
 bool writeAll(int fd, const QByteArray& bytes) {

@@ -287,20 +287,18 @@ QString IniDocument::writeRefusal(const QString& section, const QString& key,
                                   const QString& value) {
     const QByteArray sectionBytes = section.toUtf8();
     if (breaksLine(section) || section.trimmed().isEmpty() || trimmed(sectionBytes).isEmpty())
-        return QStringLiteral("El nombre de sección «%1» no es válido en un archivo de perfil.")
-            .arg(section);
+        return tr("El nombre de sección «%1» no es válido en un archivo de perfil.").arg(section);
     // "=" would end the name early; ";" and "[" at the start would turn the line into a
     // comment or a section header. The name starts where reading finds it, past the blanks.
     const QByteArray keyBytes = key.toUtf8();
     const QByteArrayView keyName = trimmed(keyBytes);
     if (breaksLine(key) || key.contains(QLatin1Char('=')) || keyName.startsWith(';') ||
         keyName.startsWith('['))
-        return QStringLiteral("El nombre de clave «%1» no es válido en un archivo de perfil.")
-            .arg(key);
+        return tr("El nombre de clave «%1» no es válido en un archivo de perfil.").arg(key);
     if (breaksLine(value))
-        return QStringLiteral("El valor de la clave «%1» de la sección «%2» contiene un salto de "
-                              "línea o un carácter nulo, que un archivo de perfil no puede "
-                              "guardar.")
+        return tr("El valor de la clave «%1» de la sección «%2» contiene un salto de "
+                  "línea o un carácter nulo, que un archivo de perfil no puede "
+                  "guardar.")
             .arg(key, section);
     return {};
 }
@@ -319,8 +317,8 @@ void IniDocument::setValue(const QString& section, const QString& key, const QSt
 
 QString IniDocument::rewriteRefusal() const {
     if (undecodable_)
-        return QStringLiteral("El archivo está marcado como texto UTF-16, pero parte de él no lo "
-                              "es; guardarlo cambiaría esa parte.");
+        return tr("El archivo está marcado como texto UTF-16, pero parte de él no lo "
+                  "es; guardarlo cambiaría esa parte.");
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringConverter>
@@ -35,6 +36,8 @@ namespace deved {
 // and stops as soon as it has found them all. No list of the file's sections or keys is kept,
 // so a huge file costs no memory beyond its bytes, and reading a few keys of it one walk.
 class IniDocument {
+    Q_DECLARE_TR_FUNCTIONS(deved::IniDocument)
+
 public:
     explicit IniDocument(QByteArray bytes = {});
 

@@ -69,9 +69,9 @@ QString ProfileLock::acquire(int waitMs) {
             if (errno == EINTR)
                 continue;
             if (errno == EACCES || errno == EPERM)
-                return QStringLiteral("No hay permiso para crear archivos en la carpeta «%1».")
+                return tr("No hay permiso para crear archivos en la carpeta «%1».")
                     .arg(QFileInfo(path_).path());
-            return QStringLiteral("No se pudo crear el archivo de bloqueo «%1»: %2.")
+            return tr("No se pudo crear el archivo de bloqueo «%1»: %2.")
                 .arg(path_, systemReason(errno));
         }
         if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
@@ -86,11 +86,10 @@ QString ProfileLock::acquire(int waitMs) {
         const int error = errno;
         close(fd);
         if (error != EWOULDBLOCK && error != EINTR)
-            return QStringLiteral("No se pudo bloquear el archivo «%1»: %2.")
-                .arg(path_, systemReason(error));
+            return tr("No se pudo bloquear el archivo «%1»: %2.").arg(path_, systemReason(error));
         if (deadline.hasExpired())
-            return QStringLiteral("Otra copia del programa está guardando este perfil; "
-                                  "inténtelo de nuevo en un momento.");
+            return tr("Otra copia del programa está guardando este perfil; "
+                      "inténtelo de nuevo en un momento.");
         QThread::msleep(kPollMs);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace deved {
@@ -15,6 +16,8 @@ namespace deved {
 // QLockFile takes the same flock on its file, so a copy of the program that still uses it and
 // this lock keep each other out.
 class ProfileLock {
+    Q_DECLARE_TR_FUNCTIONS(deved::ProfileLock)
+
 public:
     explicit ProfileLock(QString path);
     ~ProfileLock();

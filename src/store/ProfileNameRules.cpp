@@ -1,10 +1,16 @@
 #include "store/ProfileNameRules.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace deved {
 
 namespace {
+
+// The translation context of the refusals below.
+struct Messages {
+    Q_DECLARE_TR_FUNCTIONS(deved::ProfileNameRules)
+};
 
 constexpr qsizetype kMaxNameLength = 64;
 
@@ -38,20 +44,20 @@ QString codePoint(char32_t c) {
 // Why one character cannot be part of a name, or an empty text when it can.
 QString characterRefusal(char32_t c) {
     if (QChar::category(c) == QChar::Other_Control)
-        return QStringLiteral("El nombre del perfil no puede contener caracteres de control.");
+        return Messages::tr("El nombre del perfil no puede contener caracteres de control.");
     // Invisible: "\uFEFFZE6" would look exactly like "ZE6" and still name another file.
     if (QChar::category(c) == QChar::Other_Format)
-        return QStringLiteral("El nombre del perfil no puede contener el carácter invisible %1.")
+        return Messages::tr("El nombre del perfil no puede contener el carácter invisible %1.")
             .arg(codePoint(c));
     // What a broken conversion leaves in place of a lost character: names that lost different
     // characters would look alike.
     if (c == 0xFFFD)
-        return QStringLiteral("El nombre del perfil no puede contener el carácter de sustitución "
-                              "U+FFFD, que ocupa el lugar de un carácter perdido.");
+        return Messages::tr("El nombre del perfil no puede contener el carácter de sustitución "
+                            "U+FFFD, que ocupa el lugar de un carácter perdido.");
     // Path separators would leave the folder; the rest are characters Windows file systems
     // refuse in names.
     if (c < 0x80 && QByteArrayView("/\\<>:\"|?*").contains(char(c)))
-        return QStringLiteral("El nombre del perfil no puede contener el carácter «%1».")
+        return Messages::tr("El nombre del perfil no puede contener el carácter «%1».")
             .arg(QChar(c));
     return {};
 }
@@ -64,35 +70,32 @@ QString canonicalProfileName(const QString& name) {
 
 QString profileNameRefusal(const QString& given) {
     if (given.isEmpty())
-        return QStringLiteral("El nombre del perfil está vacío.");
+        return Messages::tr("El nombre del perfil está vacío.");
     // Half of a surrogate pair is no character: every such name would become the same file
     // name once encoded.
     if (!given.isValidUtf16())
-        return QStringLiteral(
-            "El nombre del perfil contiene un carácter que no es Unicode válido.");
+        return Messages::tr("El nombre del perfil contiene un carácter que no es Unicode válido.");
     const QString name = canonicalProfileName(given);
     if (name.size() > kMaxNameLength)
-        return QStringLiteral("El nombre del perfil tiene más de %1 caracteres.")
-            .arg(kMaxNameLength);
+        return Messages::tr("El nombre del perfil tiene más de %1 caracteres.").arg(kMaxNameLength);
     for (const char32_t c : name.toUcs4())
         if (QString reason = characterRefusal(c); !reason.isEmpty())
             return reason;
     if (name.trimmed().isEmpty())
-        return QStringLiteral("El nombre del perfil solo tiene espacios.");
+        return Messages::tr("El nombre del perfil solo tiene espacios.");
     // Covers "." and "..", and keeps profiles from becoming hidden files.
     if (name.startsWith(QLatin1Char('.')))
-        return QStringLiteral("El nombre del perfil no puede empezar por un punto.");
+        return Messages::tr("El nombre del perfil no puede empezar por un punto.");
     // Windows drops both from the end of a file name, so "x." and "x " would be "x" there.
     if (name.endsWith(QLatin1Char('.')) || name.back().isSpace())
-        return QStringLiteral(
-            "El nombre del perfil no puede terminar en un punto ni en un espacio.");
+        return Messages::tr("El nombre del perfil no puede terminar en un punto ni en un espacio.");
     // "x.ini" would name the file "x.ini.ini"; taking it for "x" would give two names one file.
     if (name.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive))
-        return QStringLiteral("El nombre del perfil no debe terminar en «.ini»: el programa ya lo "
-                              "añade al nombre del archivo.");
+        return Messages::tr("El nombre del perfil no debe terminar en «.ini»: el programa ya lo "
+                            "añade al nombre del archivo.");
     if (isWindowsDeviceName(name))
-        return QStringLiteral("«%1» es un nombre que Windows reserva para un dispositivo; no "
-                              "puede ser el nombre de un perfil.")
+        return Messages::tr("«%1» es un nombre que Windows reserva para un dispositivo; no "
+                            "puede ser el nombre de un perfil.")
             .arg(name);
     return {};
 }

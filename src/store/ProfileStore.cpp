@@ -39,8 +39,9 @@ constexpr int kLockWaitMs = 3000;
 constexpr std::chrono::minutes kAbandonedTemporaryAge{5};
 
 QString tooLargeReason(const QString& path) {
-    return QStringLiteral("El archivo «%1» ocupa más de %2 MB, demasiado para ser un perfil: no se "
-                          "lee ni se guarda nada en él.")
+    return ProfileStore::tr(
+               "El archivo «%1» ocupa más de %2 MB, demasiado para ser un perfil: no se "
+               "lee ni se guarda nada en él.")
         .arg(path)
         .arg(ProfileStore::kMaxFileBytes >> 20);
 }
@@ -55,7 +56,7 @@ struct FileRead {
 
 FileRead readFailure(const QString& path, int error) {
     return {std::nullopt,
-            QStringLiteral("No se pudo leer «%1»: %2.").arg(path, systemReason(error))};
+            ProfileStore::tr("No se pudo leer «%1»: %2.").arg(path, systemReason(error))};
 }
 
 // The bytes of a profile file. Fails (with a reason) for anything that is not a readable
@@ -75,7 +76,7 @@ FileRead readProfileFile(const QString& path) {
     if (fstat(fd, &info) != 0)
         return closed(readFailure(path, errno));
     if (!S_ISREG(info.st_mode))
-        return closed({std::nullopt, QStringLiteral("«%1» no es un archivo normal.").arg(path)});
+        return closed({std::nullopt, ProfileStore::tr("«%1» no es un archivo normal.").arg(path)});
     const FileRead tooLarge{std::nullopt, tooLargeReason(path), true};
     if (info.st_size > ProfileStore::kMaxFileBytes)
         return closed(tooLarge);
@@ -108,7 +109,7 @@ QString makeFolder(const QString& folder) {
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), error);
     if (!error)
         return {};
-    return QStringLiteral("No se pudo crear la carpeta «%1»: %2.")
+    return ProfileStore::tr("No se pudo crear la carpeta «%1»: %2.")
         .arg(folder, systemReason(error.value()));
 }
 
@@ -197,8 +198,7 @@ ProfileWriteResult ProfileStore::EscribeVarios(const QString& profile,
     constexpr auto kAnyWrite =
         QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (const QFileInfo file(target); file.exists() && !(file.permissions() & kAnyWrite))
-        return failure(path,
-                       QStringLiteral("No se pudo escribir «%1»: es de solo lectura.").arg(target));
+        return failure(path, tr("No se pudo escribir «%1»: es de solo lectura.").arg(target));
 
     // The lock spans the read as well as the write: another copy of the program saving in
     // between would otherwise have its keys overwritten by our older copy of the file.
@@ -218,8 +218,8 @@ ProfileWriteResult ProfileStore::EscribeVarios(const QString& profile,
     const QByteArray bytes = document.toBytes();
     // The next start would not read a file past the cap: such a save would lose the profile.
     if (bytes.size() > kMaxFileBytes)
-        return failure(path, QStringLiteral("Con lo guardado, «%1» ocuparía más de %2 MB, "
-                                            "demasiado para ser un perfil.")
+        return failure(path, tr("Con lo guardado, «%1» ocuparía más de %2 MB, "
+                                "demasiado para ser un perfil.")
                                  .arg(target)
                                  .arg(kMaxFileBytes >> 20));
     if (const QString reason = replaceFileContents(target, bytes); !reason.isEmpty())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -34,6 +35,8 @@ struct ProfileReadResult {
 // atomically (through a symbolic link, the file it leads to), keep every byte they do not
 // change, and succeed only once every byte of the new file is on the disk.
 class ProfileStore {
+    Q_DECLARE_TR_FUNCTIONS(deved::ProfileStore)
+
 public:
     // A real profile holds well under a kilobyte; a file a thousand times larger is none, and
     // reading it would only stall the program.

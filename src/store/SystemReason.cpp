@@ -1,5 +1,7 @@
 #include "store/SystemReason.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 #include <system_error>
 
@@ -8,29 +10,34 @@ namespace deved {
 QString systemReason(int errnum) {
     switch (errnum) {
     case ENOSPC:
-        return QStringLiteral("no queda espacio en el disco");
+        return QCoreApplication::translate("deved::SystemReason", "no queda espacio en el disco");
     case EDQUOT:
-        return QStringLiteral("se ha agotado el espacio en disco permitido al usuario");
+        return QCoreApplication::translate(
+            "deved::SystemReason", "se ha agotado el espacio en disco permitido al usuario");
     case EFBIG:
-        return QStringLiteral("el archivo pasaría del tamaño máximo permitido");
+        return QCoreApplication::translate("deved::SystemReason",
+                                           "el archivo pasaría del tamaño máximo permitido");
     case EIO:
-        return QStringLiteral("error de lectura o escritura en el disco");
+        return QCoreApplication::translate("deved::SystemReason",
+                                           "error de lectura o escritura en el disco");
     case EACCES:
     case EPERM:
-        return QStringLiteral("no hay permiso");
+        return QCoreApplication::translate("deved::SystemReason", "no hay permiso");
     case EROFS:
-        return QStringLiteral("el disco es de solo lectura");
+        return QCoreApplication::translate("deved::SystemReason", "el disco es de solo lectura");
     case ENOENT:
-        return QStringLiteral("no existe");
+        return QCoreApplication::translate("deved::SystemReason", "no existe");
     case ENOTDIR:
-        return QStringLiteral("parte de la ruta no es una carpeta");
+        return QCoreApplication::translate("deved::SystemReason",
+                                           "parte de la ruta no es una carpeta");
     case ENAMETOOLONG:
-        return QStringLiteral("el nombre es demasiado largo");
+        return QCoreApplication::translate("deved::SystemReason", "el nombre es demasiado largo");
     case EISDIR:
-        return QStringLiteral("es una carpeta");
+        return QCoreApplication::translate("deved::SystemReason", "es una carpeta");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("hay demasiados archivos abiertos");
+        return QCoreApplication::translate("deved::SystemReason",
+                                           "hay demasiados archivos abiertos");
     default:
         // strerror's text, in the language of the user's locale.
         return QString::fromLocal8Bit(std::generic_category().message(errnum));

@@ -42,23 +42,31 @@ private slots:
     void badInput_data();
     void badInput();
     void helpAndVersion();
+    void language_data();
+    void language();
+    void jsonIsTheSameInEveryLanguage();
     void neverWritesTheProfileFolder();
 
 private:
     // The program run with no display: no DISPLAY or WAYLAND_DISPLAY, and a platform plugin
-    // that does not exist, which would end any program that opens a GUI.
-    Run run(QStringList arguments, bool inFixture = true);
+    // that does not exist, which would end any program that opens a GUI. An English desktop
+    // sets the locale's variables to English.
+    Run run(QStringList arguments, bool inFixture = true, bool englishDesktop = false);
 
     QTemporaryDir folder_;
 };
 
-Run TestCommandLine::run(QStringList arguments, bool inFixture) {
+Run TestCommandLine::run(QStringList arguments, bool inFixture, bool englishDesktop) {
     if (inFixture) // first, so that an option left without its value is the last argument
         arguments = QStringList{"--profile-dir", folder_.path()} + arguments;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.insert("QT_QPA_PLATFORM", "no-such-platform");
+    if (englishDesktop) {
+        environment.insert("LANG", "en_US.UTF-8");
+        environment.insert("LANGUAGE", "en");
+    }
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(DEVED_PROGRAM, arguments);
@@ -227,6 +235,74 @@ void TestCommandLine::helpAndVersion() {
     const Run version = run({"--version"}, false);
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, "deved6 " DEVED_VERSION "\n");
+}
+
+void TestCommandLine::language_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("englishDesktop");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<QStringList>("outHolds");
+
+    QTest::newRow("help in English")
+        << QStringList{"--lang", "en", "--help"} << false << 0 << QString()
+        << QStringList{"Usage: ", "[options]\n", "--lang <LANGUAGE>", "Shows this help."};
+    QTest::newRow("an English desktop keeps the help Spanish")
+        << QStringList{"--help"} << true << 0 << QString()
+        << QStringList{"Uso: ", "[opciones]\n", "--lang <IDIOMA>", "Muestra esta ayuda."};
+    QTest::newRow("check in English")
+        << QStringList{"--lang=en", "--check"} << false << 0 << QString()
+        << QStringList{"Profile ZE6: ",
+                       "Draw: 01 05 12 23 34 41, bonus 07 (saved in the profile)\n",
+                       "TEKI  Line  Numbers            Hits  Bonus  Prize\n",
+                       "1     B     01 05 12 23 34 07  5     yes    2nd\n",
+                       "problem: 44 is not a number from 1 to 43\n",
+                       "Total: 1 line with 1st prize and 1 line with 2nd prize\n"};
+    QTest::newRow("an English desktop keeps the check Spanish")
+        << QStringList{"--check"} << true << 0 << QString()
+        << QStringList{"Perfil ZE6: ", "Total: 1 línea con 1º premio y 1 línea con 2º premio\n"};
+    QTest::newRow("our message in English")
+        << QStringList{"--lang", "en", "--check", "--slot", "6"} << false << 2
+        << "--slot \"6\": the saved ticket is a number from 1 to 5\n"
+        << QStringList();
+    QTest::newRow("Qt's message in English") << QStringList{"--lang", "en", "--check", "--slot"}
+                                             << false << 2 << "Missing value after '--slot'.\n"
+                                             << QStringList();
+    QTest::newRow("the profile store's message in English")
+        << QStringList{"--lang", "en", "--check", "--profile", ""} << false << 2
+        << "The profile name is empty.\n"
+        << QStringList();
+    QTest::newRow("a language without a catalogue goes on in Spanish")
+        << QStringList{"--lang", "xx", "--check", "--slot", "6"} << false << 2
+        << "no hay traducción al idioma «xx»; el programa sigue en español\n"
+           "deved6: --slot «6»: el boleto guardado es un número de 1 a 5\n"
+        << QStringList();
+    QTest::newRow("Spanish asked for")
+        << QStringList{"-lang", "es", "--check", "--slot", "6"} << false << 2
+        << "--slot «6»: el boleto guardado es un número de 1 a 5\n"
+        << QStringList();
+}
+
+void TestCommandLine::language() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, englishDesktop);
+    QFETCH(QString, err);
+    QFETCH(QStringList, outHolds);
+    const bool help = arguments.contains("--help");
+    const Run result = run(arguments, !help, englishDesktop);
+    QTEST(result.exitCode, "exitCode");
+    QCOMPARE(result.err, err.isEmpty() ? err : "deved6: " + err);
+    for (const QString& text : outHolds)
+        QVERIFY2(result.out.contains(text), qPrintable(text + " not in:\n" + result.out));
+    QCOMPARE(result.out.isEmpty(), outHolds.isEmpty());
+}
+
+void TestCommandLine::jsonIsTheSameInEveryLanguage() {
+    // Its labels, problems and total are values that scripts compare.
+    const Run spanish = run({"--check", "--all", "--json"});
+    QCOMPARE(spanish.exitCode, 0);
+    QVERIFY(spanish.out.contains("Línea B: 5 aciertos y el complementario, 2º premio"));
+    QCOMPARE(run({"--lang", "en", "--check", "--all", "--json"}).out, spanish.out);
 }
 
 void TestCommandLine::neverWritesTheProfileFolder() {

@@ -23,6 +23,9 @@ void TestStartChoice::choice_data() {
     QTest::newRow("Qt's option missing its value") << QStringList{"-platform"} << true;
     QTest::newRow("the value of a window option is not read as one of ours")
         << QStringList{"-qwindowtitle", "--check"} << true;
+    QTest::newRow("the program's language")
+        << QStringList{"--lang", "en", "-platform", "offscreen"} << true;
+    QTest::newRow("the language with a check") << QStringList{"--lang=en", "--check"} << false;
     QTest::newRow("check") << QStringList{"--check"} << false;
     QTest::newRow("help") << QStringList{"-h"} << false;
     QTest::newRow("window option then check")

@@ -1,7 +1,8 @@
 // Renders every window of the program to PNG files, for people to look at and for comparing
 // the windows' pixels before and after a change:
 //
-//   render_windows FOLDER                 writes the pictures listed below into FOLDER;
+//   render_windows [--lang CODE] FOLDER   writes the pictures listed below into FOLDER, in the
+//                                         program's language CODE (as deved6 --lang CODE);
 //   render_windows --compare OLD NEW      compares every picture of OLD with the one of the same
 //                                         name in NEW, says which differ and in how many pixels,
 //                                         and exits with 1 when any differs or is missing.
@@ -12,6 +13,7 @@
 // step is taken here, in order, instead of by the clock. The program is driven as a user drives
 // it, with clicks at the places the design gives its controls, except for the timer steps.
 
+#include "app/LanguageChoice.h"
 #include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
 #include "ui/celebration/Omedetou.h"
@@ -33,7 +35,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cmath>
 #include <cstdio>
@@ -373,7 +374,7 @@ void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: render_windows FOLDER\n"
+    std::fprintf(stderr, "usage: render_windows [--lang CODE] FOLDER\n"
                          "       render_windows --compare OLD_FOLDER NEW_FOLDER\n");
     return 2;
 }
@@ -385,7 +386,9 @@ int main(int argc, char* argv[]) {
         QCoreApplication app(argc, argv);
         return compareFolders(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     }
-    if (argc != 2 || argv[1][0] == '-')
+    // LanguageChoice reads --lang from the arguments, as the program does.
+    const bool languageGiven = argc == 4 && std::strcmp(argv[1], "--lang") == 0;
+    if (argc != (languageGiven ? 4 : 2) || argv[argc - 1][0] == '-')
         return usage();
 
     QTemporaryDir scratch;
@@ -393,11 +396,11 @@ int main(int argc, char* argv[]) {
     qtMessageHandler = qInstallMessageHandler(quietOffscreenNotes);
     // Set up as the program is.
     QApplication app(argc, argv);
-    QTranslator spanish;
-    setUpProgram(spanish);
+    LanguageChoice language(QCoreApplication::arguments());
+    setUpProgram(language);
     // A caret that blinks would be in some pictures and not in others.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString folder = QString::fromLocal8Bit(argv[argc - 1]);
     if (!QDir().mkpath(folder) || !copyProfiles(scratch.path())) {
         std::fprintf(stderr, "cannot prepare %s\n", qPrintable(folder));
         return 1;

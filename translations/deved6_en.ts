@@ -1,0 +1,531 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="es">
+<context>
+    <name>deved::CheckCommand</name>
+    <message>
+        <source>no existe el perfil «%1»: falta el archivo «%2»</source>
+        <translation>there is no profile &quot;%1&quot;: the file &quot;%2&quot; is missing</translation>
+    </message>
+    <message>
+        <source>no se puede leer el perfil «%1»: «%2» no es un archivo</source>
+        <translation>cannot read the profile &quot;%1&quot;: &quot;%2&quot; is not a file</translation>
+    </message>
+    <message>
+        <source>no se puede leer el perfil «%1»: no se pudo abrir «%2»</source>
+        <translation>cannot read the profile &quot;%1&quot;: could not open &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--draw «%1»: el sorteo tiene más de siete números</source>
+        <translation>--draw &quot;%1&quot;: the draw has more than seven numbers</translation>
+    </message>
+    <message>
+        <source>--draw «%1»: faltan los seis números y el complementario</source>
+        <translation>--draw &quot;%1&quot;: the six numbers and the bonus are missing</translation>
+    </message>
+    <message>
+        <source>el perfil «%1» no tiene sorteo guardado; indíquelo con --draw</source>
+        <translation>the profile &quot;%1&quot; has no saved draw; give one with --draw</translation>
+    </message>
+    <message>
+        <source>--draw «%1»: %2</source>
+        <translation>--draw &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>sorteo guardado en el perfil «%1»: %2</source>
+        <translation>draw saved in the profile &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>deved::CheckReport</name>
+    <message>
+        <source>Perfil %1: %2</source>
+        <translation>Profile %1: %2</translation>
+    </message>
+    <message>
+        <source>Sorteo: %1, complementario %2 (de --draw)</source>
+        <translation>Draw: %1, bonus %2 (from --draw)</translation>
+    </message>
+    <message>
+        <source>Sorteo: %1, complementario %2 (guardado en el perfil)</source>
+        <translation>Draw: %1, bonus %2 (saved in the profile)</translation>
+    </message>
+    <message>
+        <source>TEKI</source>
+        <translation>TEKI</translation>
+    </message>
+    <message>
+        <source>Línea</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Aciertos</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <source>Complementario</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Premio</source>
+        <translation>Prize</translation>
+    </message>
+    <message>
+        <source>sí</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>problema: %1</source>
+        <translation>problem: %1</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Total: %1</translation>
+    </message>
+</context>
+<context>
+    <name>deved::CommandLine</name>
+    <message>
+        <source>DEVED 6 comprueba boletos de seis números de 1 a 43 y el complementario.
+Sin opciones abre su ventana. Con --check escribe sin ventana, por cada línea de los
+boletos guardados de un perfil, los números, los aciertos, si tiene el complementario
+y el premio, y el total.
+
+Estado de salida: 0 si la comprobación se hizo; 2 si la orden no vale: una opción
+desconocida, un nombre de perfil no admitido, un perfil que no existe o no se puede
+leer, o un sorteo que no son seis números distintos de 1 a 43 y un complementario
+distinto de ellos.
+
+La ventana admite además las opciones propias de Qt (-platform, -style, ...).</source>
+        <translation>DEVED 6 checks tickets of six numbers from 1 to 43 and the bonus number.
+Without options it opens its window. With --check it writes, without a window, for
+each line of a profile&apos;s saved tickets the numbers, the hits, whether it holds the
+bonus and the prize, and the total.
+
+Exit status: 0 if the check was made; 2 if the command is not valid: an unknown
+option, a refused profile name, a profile that does not exist or cannot be read,
+or a draw that is not six different numbers from 1 to 43 and a bonus that is none
+of them.
+
+The window also takes Qt&apos;s own options (-platform, -style, ...).</translation>
+    </message>
+    <message>
+        <source>Comprueba los boletos guardados sin abrir ninguna ventana ni necesitar pantalla.</source>
+        <translation>Checks the saved tickets without opening any window or needing a display.</translation>
+    </message>
+    <message>
+        <source>El perfil que se comprueba; por omisión «ZE6».</source>
+        <translation>The profile to check; &quot;ZE6&quot; if not given.</translation>
+    </message>
+    <message>
+        <source>NOMBRE</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>El boleto guardado que se comprueba, de 1 a 5 (TEKI 1 a TEKI 5). Sin --slot ni --all, el 1: el que la ventana carga al empezar.</source>
+        <translation>The saved ticket to check, 1 to 5 (TEKI 1 to TEKI 5). Without --slot or --all, 1: the one the window loads when it starts.</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Comprueba los cinco boletos guardados.</source>
+        <translation>Checks all five saved tickets.</translation>
+    </message>
+    <message>
+        <source>El sorteo contra el que se comprueba: los seis números y el complementario, separados por espacios, como &quot;01 05 12 23 34 41 07&quot;. Por omisión, el sorteo guardado en el perfil.</source>
+        <translation>The draw to check against: the six numbers and the bonus, separated by spaces, as in &quot;01 05 12 23 34 41 07&quot;. If not given, the draw saved in the profile.</translation>
+    </message>
+    <message>
+        <source>SORTEO</source>
+        <translation>DRAW</translation>
+    </message>
+    <message>
+        <source>La carpeta de los perfiles; por omisión la del programa, ahora «%1».</source>
+        <translation>The folder of the profiles; if not given, the program&apos;s, now &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>CARPETA</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <source>Escribe el resultado como un documento JSON, igual en todos los idiomas.</source>
+        <translation>Writes the result as a JSON document, the same in every language.</translation>
+    </message>
+    <message>
+        <source>El idioma de los textos, para la ventana y para esta orden: «en», inglés. Sin --lang, o con «es», español.</source>
+        <translation>The language of the texts, for the window and for this command: &quot;en&quot;, English. Without --lang, or with &quot;es&quot;, Spanish.</translation>
+    </message>
+    <message>
+        <source>IDIOMA</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>Muestra esta ayuda.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Muestra la versión del programa.</source>
+        <translation>Shows the program&apos;s version.</translation>
+    </message>
+    <message>
+        <source>opción desconocida «%1%2»; vea «%3 --help»</source>
+        <translation>unknown option &quot;%1%2&quot;; see &quot;%3 --help&quot;</translation>
+    </message>
+    <message>
+        <source>argumento de más «%1»; vea «%2 --help»</source>
+        <translation>extra argument &quot;%1&quot;; see &quot;%2 --help&quot;</translation>
+    </message>
+    <message>
+        <source>las opciones --profile, --slot, --all, --draw, --profile-dir y --json solo valen con --check</source>
+        <translation>the options --profile, --slot, --all, --draw, --profile-dir and --json only work with --check</translation>
+    </message>
+    <message>
+        <source>--slot y --all no van juntas: elija una</source>
+        <translation>--slot and --all do not go together: choose one</translation>
+    </message>
+    <message>
+        <source>--slot «%1»: el boleto guardado es un número de 1 a 5</source>
+        <translation>--slot &quot;%1&quot;: the saved ticket is a number from 1 to 5</translation>
+    </message>
+</context>
+<context>
+    <name>deved::EntryCheck</name>
+    <message>
+        <source>%1 no es un número de 1 a 43</source>
+        <translation>%1 is not a number from 1 to 43</translation>
+    </message>
+    <message>
+        <source>el %1 está dos veces en la línea %2</source>
+        <translation>%1 appears twice in line %2</translation>
+    </message>
+    <message>
+        <source>el %1 está %2 veces en la línea %3</source>
+        <translation>%1 appears %2 times in line %3</translation>
+    </message>
+    <message>
+        <source>el %1 está dos veces en el sorteo</source>
+        <translation>%1 appears twice in the draw</translation>
+    </message>
+    <message>
+        <source>el %1 está %2 veces en el sorteo</source>
+        <translation>%1 appears %2 times in the draw</translation>
+    </message>
+    <message>
+        <source>el complementario no puede ser uno de los seis números</source>
+        <translation>the bonus cannot be one of the six numbers</translation>
+    </message>
+    <message>
+        <source>sorteo incompleto: falta el complementario</source>
+        <translation>incomplete draw: the bonus is missing</translation>
+    </message>
+    <message>
+        <source>sorteo incompleto: falta 1 número</source>
+        <translation>incomplete draw: 1 number is missing</translation>
+    </message>
+    <message>
+        <source>sorteo incompleto: faltan %1 números</source>
+        <translation>incomplete draw: %1 numbers are missing</translation>
+    </message>
+    <message>
+        <source>Sorteo incompleto</source>
+        <translation>Incomplete draw</translation>
+    </message>
+    <message>
+        <source>1 problema en el boleto</source>
+        <translation>1 problem in the ticket</translation>
+    </message>
+    <message>
+        <source>1 problema en el sorteo</source>
+        <translation>1 problem in the draw</translation>
+    </message>
+    <message>
+        <source>%1 problemas en el boleto y el sorteo</source>
+        <translation>%1 problems in the ticket and the draw</translation>
+    </message>
+    <message>
+        <source>%1 problemas en el boleto</source>
+        <translation>%1 problems in the ticket</translation>
+    </message>
+    <message>
+        <source>%1 problemas en el sorteo</source>
+        <translation>%1 problems in the draw</translation>
+    </message>
+</context>
+<context>
+    <name>deved::FileReplacement</name>
+    <message>
+        <source>No se pudo escribir «%1»: %2.</source>
+        <translation>Could not write &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>deved::IniDocument</name>
+    <message>
+        <source>El nombre de sección «%1» no es válido en un archivo de perfil.</source>
+        <translation>The section name &quot;%1&quot; is not valid in a profile file.</translation>
+    </message>
+    <message>
+        <source>El nombre de clave «%1» no es válido en un archivo de perfil.</source>
+        <translation>The key name &quot;%1&quot; is not valid in a profile file.</translation>
+    </message>
+    <message>
+        <source>El valor de la clave «%1» de la sección «%2» contiene un salto de línea o un carácter nulo, que un archivo de perfil no puede guardar.</source>
+        <translation>The value of the key &quot;%1&quot; in the section &quot;%2&quot; holds a line break or a null character, which a profile file cannot keep.</translation>
+    </message>
+    <message>
+        <source>El archivo está marcado como texto UTF-16, pero parte de él no lo es; guardarlo cambiaría esa parte.</source>
+        <translation>The file is marked as UTF-16 text, but part of it is not; saving it would change that part.</translation>
+    </message>
+</context>
+<context>
+    <name>deved::LanguageChoice</name>
+    <message>
+        <source>no hay traducción al idioma «%1»; el programa sigue en español</source>
+        <translation>there is no translation into the language &quot;%1&quot;; the program goes on in Spanish</translation>
+    </message>
+</context>
+<context>
+    <name>deved::PrizeLabels</name>
+    <message>
+        <source>1º</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2º</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3º</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4º</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>5º</source>
+        <translation>5th</translation>
+    </message>
+    <message>
+        <source>%1º</source>
+        <translation>%1th</translation>
+    </message>
+    <message>
+        <source>%1+C</source>
+        <translation>%1+B</translation>
+    </message>
+    <message>
+        <source>Línea %1: solo el complementario</source>
+        <translation>Line %1: only the bonus</translation>
+    </message>
+    <message>
+        <source>Línea %1: sin aciertos</source>
+        <translation>Line %1: no hits</translation>
+    </message>
+    <message>
+        <source>Línea %1: 1 acierto y el complementario</source>
+        <translation>Line %1: 1 hit and the bonus</translation>
+    </message>
+    <message>
+        <source>Línea %1: 1 acierto</source>
+        <translation>Line %1: 1 hit</translation>
+    </message>
+    <message>
+        <source>Línea %1: %2 aciertos y el complementario</source>
+        <translation>Line %1: %2 hits and the bonus</translation>
+    </message>
+    <message>
+        <source>Línea %1: %2 aciertos</source>
+        <translation>Line %1: %2 hits</translation>
+    </message>
+    <message>
+        <source>%1, %2 premio</source>
+        <translation>%1, %2 prize</translation>
+    </message>
+    <message>
+        <source>1 línea con %1 premio</source>
+        <translation>1 line with %1 prize</translation>
+    </message>
+    <message>
+        <source>%1 líneas con %2 premio</source>
+        <translation>%1 lines with %2 prize</translation>
+    </message>
+    <message>
+        <source>Ningún premio</source>
+        <translation>No prize</translation>
+    </message>
+    <message>
+        <source>%1 y %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>deved::ProfileLock</name>
+    <message>
+        <source>No hay permiso para crear archivos en la carpeta «%1».</source>
+        <translation>There is no permission to create files in the folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear el archivo de bloqueo «%1»: %2.</source>
+        <translation>Could not create the lock file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo bloquear el archivo «%1»: %2.</source>
+        <translation>Could not lock the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Otra copia del programa está guardando este perfil; inténtelo de nuevo en un momento.</source>
+        <translation>Another copy of the program is saving this profile; please try again in a moment.</translation>
+    </message>
+</context>
+<context>
+    <name>deved::ProfileNameRules</name>
+    <message>
+        <source>El nombre del perfil no puede contener caracteres de control.</source>
+        <translation>The profile name cannot contain control characters.</translation>
+    </message>
+    <message>
+        <source>El nombre del perfil no puede contener el carácter invisible %1.</source>
+        <translation>The profile name cannot contain the invisible character %1.</translation>
+    </message>
+    <message>
+        <source>El nombre del perfil no puede contener el carácter de sustitución U+FFFD, que ocupa el lugar de un carácter perdido.</source>
+        <translation>The profile name cannot contain the replacement character U+FFFD, which stands in for a lost character.</translation>
+    </message>
+    <message>
+        <source>El nombre del perfil no puede contener el carácter «%1».</source>
+        <translation>The profile name cannot contain the character &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>El nombre del perfil está vacío.</source>
+        <translation>The profile name is empty.</translation>
+    </message>
+    <message>
+        <source>El nombre del perfil contiene un carácter que no es Unicode válido.</source>
+        <translation>The profile name contains a character that is not valid Unicode.</translation>
+    </message>
+    <message>
+        <source>El nombre del perfil tiene más de %1 caracteres.</source>
+        <translation>The profile name has more than %1 characters.</translation>
+    </message>
+    <message>
+        <source>El nombre del perfil solo tiene espacios.</source>
+        <translation>The profile name has only spaces.</translation>
+    </message>
+    <message>
+        <source>El nombre del perfil no puede empezar por un punto.</source>
+        <translation>The profile name cannot start with a dot.</translation>
+    </message>
+    <message>
+        <source>El nombre del perfil no puede terminar en un punto ni en un espacio.</source>
+        <translation>The profile name cannot end with a dot or a space.</translation>
+    </message>
+    <message>
+        <source>El nombre del perfil no debe terminar en «.ini»: el programa ya lo añade al nombre del archivo.</source>
+        <translation>The profile name must not end in &quot;.ini&quot;: the program already adds it to the file name.</translation>
+    </message>
+    <message>
+        <source>«%1» es un nombre que Windows reserva para un dispositivo; no puede ser el nombre de un perfil.</source>
+        <translation>&quot;%1&quot; is a name that Windows keeps for a device; it cannot be the name of a profile.</translation>
+    </message>
+</context>
+<context>
+    <name>deved::ProfileStore</name>
+    <message>
+        <source>El archivo «%1» ocupa más de %2 MB, demasiado para ser un perfil: no se lee ni se guarda nada en él.</source>
+        <translation>The file &quot;%1&quot; takes more than %2 MB, too much for a profile: nothing is read from it or saved in it.</translation>
+    </message>
+    <message>
+        <source>No se pudo leer «%1»: %2.</source>
+        <translation>Could not read &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>«%1» no es un archivo normal.</source>
+        <translation>&quot;%1&quot; is not a regular file.</translation>
+    </message>
+    <message>
+        <source>No se pudo crear la carpeta «%1»: %2.</source>
+        <translation>Could not create the folder &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir «%1»: es de solo lectura.</source>
+        <translation>Could not write &quot;%1&quot;: it is read-only.</translation>
+    </message>
+    <message>
+        <source>Con lo guardado, «%1» ocuparía más de %2 MB, demasiado para ser un perfil.</source>
+        <translation>With what is saved, &quot;%1&quot; would take more than %2 MB, too much for a profile.</translation>
+    </message>
+</context>
+<context>
+    <name>deved::SystemReason</name>
+    <message>
+        <source>no queda espacio en el disco</source>
+        <translation>there is no space left on the disk</translation>
+    </message>
+    <message>
+        <source>se ha agotado el espacio en disco permitido al usuario</source>
+        <translation>the user&apos;s disk quota is used up</translation>
+    </message>
+    <message>
+        <source>el archivo pasaría del tamaño máximo permitido</source>
+        <translation>the file would go past the largest size allowed</translation>
+    </message>
+    <message>
+        <source>error de lectura o escritura en el disco</source>
+        <translation>read or write error on the disk</translation>
+    </message>
+    <message>
+        <source>no hay permiso</source>
+        <translation>there is no permission</translation>
+    </message>
+    <message>
+        <source>el disco es de solo lectura</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>no existe</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>parte de la ruta no es una carpeta</source>
+        <translation>part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>el nombre es demasiado largo</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>es una carpeta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>hay demasiados archivos abiertos</source>
+        <translation>there are too many open files</translation>
+    </message>
+</context>
+<context>
+    <name>deved::VerificationRun</name>
+    <message>
+        <source>Comprobando...</source>
+        <translation>Checking...</translation>
+    </message>
+    <message>
+        <source>...OK...</source>
+        <translation>...OK...</translation>
+    </message>
+</context>
+</TS>
