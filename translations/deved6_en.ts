@@ -262,10 +262,179 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     </message>
 </context>
 <context>
+    <name>deved::FieldMarks</name>
+    <message>
+        <source>Número complementario del sorteo</source>
+        <translation>The draw&apos;s bonus number</translation>
+    </message>
+</context>
+<context>
     <name>deved::FileReplacement</name>
     <message>
         <source>No se pudo escribir «%1»: %2.</source>
         <translation>Could not write &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>deved::Form1</name>
+    <message>
+        <source>Boleto</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>Busc</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>verificar todo</source>
+        <translation>check all</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;&lt;&lt; Insertar manual</source>
+        <translation>&lt;&lt;&lt;&lt; Insert manually</translation>
+    </message>
+    <message>
+        <source>borrar</source>
+        <translation>clear</translation>
+    </message>
+    <message>
+        <source>Línea %1, número %2</source>
+        <translation>Line %1, number %2</translation>
+    </message>
+    <message>
+        <source>Comprobar línea %1, número %2</source>
+        <translation>Check line %1, number %2</translation>
+    </message>
+    <message>
+        <source>Sorteo, número %1</source>
+        <translation>Draw, number %1</translation>
+    </message>
+    <message>
+        <source>Número complementario</source>
+        <translation>Bonus number</translation>
+    </message>
+    <message>
+        <source>Línea %1</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>Aciertos de la línea %1</source>
+        <translation>Hits of line %1</translation>
+    </message>
+    <message>
+        <source>Números del sorteo acertados</source>
+        <translation>Draw numbers hit</translation>
+    </message>
+    <message>
+        <source>Número que se comprueba</source>
+        <translation>Number being checked</translation>
+    </message>
+    <message>
+        <source>Estado de la comprobación</source>
+        <translation>Check status</translation>
+    </message>
+    <message>
+        <source>Progreso de la comprobación</source>
+        <translation>Check progress</translation>
+    </message>
+    <message>
+        <source>Números comprobados</source>
+        <translation>Numbers checked</translation>
+    </message>
+    <message>
+        <source>Números acertados</source>
+        <translation>Numbers hit</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Resumen</source>
+        <translation>Prizes</translation>
+    </message>
+    <message>
+        <source>Resumen de premios</source>
+        <translation>Prize summary</translation>
+    </message>
+    <message>
+        <source>Resumen de premios de los cinco TEKI (Ctrl+R)</source>
+        <translation>Prize summary of the five TEKI (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir la página de resultados (%1): no hay ningún navegador para abrirla.</source>
+        <translation>Could not open the results page (%1): there is no web browser to open it.</translation>
+    </message>
+</context>
+<context>
+    <name>deved::Form2</name>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>GUARDAR</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 línea %2</source>
+        <translation>%1 line %2</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>¿Desea Guardar Como:  <byte value="xd"/>
+             %1 ?</source>
+        <translation>Do you want to Save As:  <byte value="xd"/>
+             %1 ?</translation>
+    </message>
+    <message>
+        <source>No se puede usar «%1» como nombre de perfil.
+%2</source>
+        <translation>&quot;%1&quot; cannot be used as a profile name.
+%2</translation>
+    </message>
+    <message>
+        <source>motivo desconocido</source>
+        <translation>unknown reason</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el perfil «%1».
+
+Archivo: %2
+Motivo: %3</source>
+        <translation>Could not save the profile &quot;%1&quot;.
+
+File: %2
+Reason: %3</translation>
+    </message>
+</context>
+<context>
+    <name>deved::Form3</name>
+    <message>
+        <source>VER los Numeros</source>
+        <translation>SHOW the Numbers</translation>
+    </message>
+    <message>
+        <source>NO ver los Numeros</source>
+        <translation>HIDE the Numbers</translation>
+    </message>
+</context>
+<context>
+    <name>deved::Form4</name>
+    <message>
+        <source>Complementario</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Número complementario</source>
+        <translation>Bonus number</translation>
     </message>
 </context>
 <context>
@@ -295,30 +464,110 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     </message>
 </context>
 <context>
+    <name>deved::MessageBoxes</name>
+    <message>
+        <source>Aceptar</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sí</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>deved::Omedetou</name>
+    <message>
+        <source>Salir</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>deved::OptionsMenu</name>
+    <message>
+        <source>Abrir Pagina Web</source>
+        <translation>Open Web Page</translation>
+    </message>
+    <message>
+        <source>Abrir Atari Bango</source>
+        <translation>Open Atari Bango</translation>
+    </message>
+    <message>
+        <source>Verificar Todo</source>
+        <translation>Check All</translation>
+    </message>
+    <message>
+        <source>Ver Tekki</source>
+        <translation>View Tekki</translation>
+    </message>
+    <message>
+        <source>Tekki Atari Bango</source>
+        <translation>Tekki Atari Bango</translation>
+    </message>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Insertar Manual</source>
+        <translation>Insert Manually</translation>
+    </message>
+    <message>
+        <source>Borrar Todo</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Salir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Opciones</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Abre y cierra el menú de opciones</source>
+        <translation>Opens and closes the options menu</translation>
+    </message>
+</context>
+<context>
+    <name>deved::PrizeDisplay</name>
+    <message>
+        <source>Resultado anterior: pulse verificar todo</source>
+        <translation>Earlier result: press check all</translation>
+    </message>
+</context>
+<context>
     <name>deved::PrizeLabels</name>
     <message>
         <source>1º</source>
-        <translation>1st</translation>
+        <translation>#1</translation>
     </message>
     <message>
         <source>2º</source>
-        <translation>2nd</translation>
+        <translation>#2</translation>
     </message>
     <message>
         <source>3º</source>
-        <translation>3rd</translation>
+        <translation>#3</translation>
     </message>
     <message>
         <source>4º</source>
-        <translation>4th</translation>
+        <translation>#4</translation>
     </message>
     <message>
         <source>5º</source>
-        <translation>5th</translation>
+        <translation>#5</translation>
     </message>
     <message>
         <source>%1º</source>
-        <translation>%1th</translation>
+        <translation>#%1</translation>
     </message>
     <message>
         <source>%1+C</source>
@@ -350,15 +599,15 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     </message>
     <message>
         <source>%1, %2 premio</source>
-        <translation>%1, %2 prize</translation>
+        <translation>%1, prize %2</translation>
     </message>
     <message>
         <source>1 línea con %1 premio</source>
-        <translation>1 line with %1 prize</translation>
+        <translation>1 line with prize %1</translation>
     </message>
     <message>
         <source>%1 líneas con %2 premio</source>
-        <translation>%1 lines with %2 prize</translation>
+        <translation>%1 lines with prize %2</translation>
     </message>
     <message>
         <source>Ningún premio</source>
@@ -371,6 +620,89 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>deved::PrizeSummaryWindow</name>
+    <message>
+        <source>Resumen de premios</source>
+        <translation>Prize summary</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Avisos</source>
+        <translation>Notices</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Líneas de los TEKI guardados</source>
+        <translation>Lines of the saved TEKI</translation>
+    </message>
+    <message>
+        <source>Línea</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Números</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>Aciertos</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <source>Complementario</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Premio</source>
+        <translation>Prize</translation>
+    </message>
+    <message>
+        <source>TEKI %1, línea %2</source>
+        <translation>TEKI %1, line %2</translation>
+    </message>
+    <message>
+        <source>Sorteo: todavía sin números</source>
+        <translation>Draw: no numbers yet</translation>
+    </message>
+    <message>
+        <source>Sorteo: %1, complementario %2</source>
+        <translation>Draw: %1, bonus %2</translation>
+    </message>
+    <message>
+        <source>línea vacía</source>
+        <translation>empty line</translation>
+    </message>
+    <message>
+        <source>sí</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>sin premio</source>
+        <translation>no prize</translation>
+    </message>
+    <message>
+        <source>Sorteo: %1</source>
+        <translation>Draw: %1</translation>
+    </message>
+    <message>
+        <source>TEKI %1, línea %2: %3</source>
+        <translation>TEKI %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>Sin avisos</source>
+        <translation>No notices</translation>
     </message>
 </context>
 <context>
@@ -441,6 +773,13 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     <message>
         <source>«%1» es un nombre que Windows reserva para un dispositivo; no puede ser el nombre de un perfil.</source>
         <translation>&quot;%1&quot; is a name that Windows keeps for a device; it cannot be the name of a profile.</translation>
+    </message>
+</context>
+<context>
+    <name>deved::ProfileSelector</name>
+    <message>
+        <source>Perfil</source>
+        <translation>Profile</translation>
     </message>
 </context>
 <context>

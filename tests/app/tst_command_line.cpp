@@ -255,9 +255,9 @@ void TestCommandLine::language_data() {
         << QStringList{"Profile ZE6: ",
                        "Draw: 01 05 12 23 34 41, bonus 07 (saved in the profile)\n",
                        "TEKI  Line  Numbers            Hits  Bonus  Prize\n",
-                       "1     B     01 05 12 23 34 07  5     yes    2nd\n",
+                       "1     B     01 05 12 23 34 07  5     yes    #2\n",
                        "problem: 44 is not a number from 1 to 43\n",
-                       "Total: 1 line with 1st prize and 1 line with 2nd prize\n"};
+                       "Total: 1 line with prize #1 and 1 line with prize #2\n"};
     QTest::newRow("an English desktop keeps the check Spanish")
         << QStringList{"--check"} << true << 0 << QString()
         << QStringList{"Perfil ZE6: ", "Total: 1 línea con 1º premio y 1 línea con 2º premio\n"};

@@ -107,7 +107,7 @@ Omedetou::Omedetou(QWidget* parent, RandomSource random)
     label2_->adjustSize();
     label2_->move(kCaptionPlace);
 
-    label1_ = new QLabel(QStringLiteral("Salir"), this);
+    label1_ = new QLabel(tr("Salir"), this);
     label1_->setFont(
         designFont(Face::SansSerif, 18, {.bold = true, .italic = true, .underline = true}));
     setTextColor(label1_, palette::orange);

@@ -13,8 +13,6 @@ namespace deved {
 
 namespace {
 
-const QString kBonusText = QStringLiteral("Número complementario del sorteo");
-
 // Sizes in device-independent pixels: the ticket's fields are 33 x 23.
 constexpr qreal kNotchMax = 8;       // the side of the corner notch in a tall box
 constexpr qreal kWaveStep = 2;       // half a wave of the underline
@@ -61,7 +59,7 @@ void FieldMarks::describe() {
     if (!problem_.isEmpty())
         said << problem_;
     if (bonus_)
-        said << kBonusText;
+        said << tr("Número complementario del sorteo");
     if (said.isEmpty()) {
         if (described_) {
             box_->setToolTip(ownToolTip_);

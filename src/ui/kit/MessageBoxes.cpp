@@ -2,6 +2,7 @@
 
 #include "ui/kit/WindowActivation.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 namespace deved {
@@ -10,9 +11,10 @@ QMessageBox::StandardButton askWithMessageBox(QWidget* parent, const QString& te
     QMessageBox box(QMessageBox::Question, kProgramTitle, text,
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Cancel);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sí"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("deved::MessageBoxes", "Sí"));
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("deved::MessageBoxes", "No"));
+    box.button(QMessageBox::Cancel)
+        ->setText(QCoreApplication::translate("deved::MessageBoxes", "Cancelar"));
     const auto answer = QMessageBox::StandardButton(box.exec());
     takeBackActivation(parent);
     return answer;
@@ -21,7 +23,8 @@ QMessageBox::StandardButton askWithMessageBox(QWidget* parent, const QString& te
 void warnWithMessageBox(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    box.button(QMessageBox::Ok)
+        ->setText(QCoreApplication::translate("deved::MessageBoxes", "Aceptar"));
     box.exec();
     takeBackActivation(parent);
 }

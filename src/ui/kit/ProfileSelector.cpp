@@ -22,7 +22,7 @@ ProfileSelector::ProfileSelector(QWidget* parent) : QComboBox(parent) {
     for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         colours.setColor(role, palette::green);
     setPalette(colours);
-    setAccessibleName(QStringLiteral("Perfil"));
+    setAccessibleName(tr("Perfil"));
     connect(lineEdit(), &QLineEdit::textChanged, this, &ProfileSelector::followName);
 }
 

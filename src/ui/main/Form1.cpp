@@ -195,7 +195,7 @@ void Form1::buildTicket() {
     // menu button back to normal.
     shape3_->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     shape3_->setMouseTracking(true);
-    shape3_->setAccessibleName(QStringLiteral("Boleto"));
+    shape3_->setAccessibleName(tr("Boleto"));
     const auto inTicket = [this](const QRect& inWindow) {
         return inWindow.translated(-shape3_->pos());
     };
@@ -234,9 +234,9 @@ void Form1::buildTicket() {
             numeros_[field]->setAutoFillBackground(true);
             shape1_[field] = new ShapeBox(shape3_, palette::red);
             shape1_[field]->setGeometry(inTicket(twipsRect(left, top - 120, 495, 75)));
-            command1_[field] = makeButton(shape3_, QStringLiteral("Busc"),
-                                          inTicket(twipsRect(left, top + 360, 495, 195)),
-                                          palette::grey80, designFont(Face::SansSerif, 8.25));
+            command1_[field] =
+                makeButton(shape3_, tr("Busc"), inTicket(twipsRect(left, top + 360, 495, 195)),
+                           palette::grey80, designFont(Face::SansSerif, 8.25));
             command1_[field]->setFocusPolicy(Qt::ClickFocus);
             connect(command1_[field], &QPushButton::clicked, this,
                     [this, field] { run_.checkField(field); });
@@ -255,7 +255,7 @@ void Form1::buildTicket() {
 
 void Form1::buildCommands() {
     const QFont bold975 = boldFont(Face::SansSerif, 9.75);
-    command3_ = makeButton(this, QStringLiteral("verificar todo"), twipsRect(1920, 1920, 2655, 300),
+    command3_ = makeButton(this, tr("verificar todo"), twipsRect(1920, 1920, 2655, 300),
                            palette::orange, boldFont(Face::SansSerif, 13.5));
     connect(command3_, &QPushButton::clicked, &run_, &VerificationRun::start);
 
@@ -281,11 +281,11 @@ void Form1::buildCommands() {
         connect(option1_[k], &QPushButton::clicked, this, [this, k] { selectSlot(k); });
     }
 
-    command5_ = makeButton(this, QStringLiteral("<<<< Insertar manual"),
-                           twipsRect(6000, 3360, 2295, 255), palette::yellow, bold975);
+    command5_ = makeButton(this, tr("<<<< Insertar manual"), twipsRect(6000, 3360, 2295, 255),
+                           palette::yellow, bold975);
     connect(command5_, &QPushButton::clicked, this, &Form1::insertLines);
-    command8_ = makeButton(this, QStringLiteral("borrar"), twipsRect(8400, 3360, 735, 255),
-                           palette::red, bold975);
+    command8_ =
+        makeButton(this, tr("borrar"), twipsRect(8400, 3360, 735, 255), palette::red, bold975);
     connect(command8_, &QPushButton::clicked, this, &Form1::clearTicket);
 
     auto* lineBoxFrame = new ShapeBox(this, palette::black, false); // Shape4
@@ -309,26 +309,25 @@ void Form1::setUpAccessibility() {
         const int line = lineOfField(field);
         const int place = field - firstFieldOfLine(line) + 1;
         numeros_[field]->setAccessibleName(
-            QStringLiteral("Línea %1, número %2").arg(lineName(line)).arg(place));
+            tr("Línea %1, número %2").arg(lineName(line)).arg(place));
         command1_[field]->setAccessibleName(
-            QStringLiteral("Comprobar línea %1, número %2").arg(lineName(line)).arg(place));
+            tr("Comprobar línea %1, número %2").arg(lineName(line)).arg(place));
     }
     for (int k = 1; k <= kMainDrawFields; ++k)
-        happio_[k]->setAccessibleName(QStringLiteral("Sorteo, número %1").arg(k));
-    happio_[7]->setAccessibleName(QStringLiteral("Número complementario"));
+        happio_[k]->setAccessibleName(tr("Sorteo, número %1").arg(k));
+    happio_[7]->setAccessibleName(tr("Número complementario"));
     for (int line = 1; line <= kLines; ++line) {
-        text1_[line]->setAccessibleName(QStringLiteral("Línea %1").arg(lineName(line)));
+        text1_[line]->setAccessibleName(tr("Línea %1").arg(lineName(line)));
         // Value labels keep their visible text as their name, so the value itself is read.
-        label3_[line]->setAccessibleDescription(
-            QStringLiteral("Aciertos de la línea %1").arg(lineName(line)));
+        label3_[line]->setAccessibleDescription(tr("Aciertos de la línea %1").arg(lineName(line)));
     }
-    label9_->setAccessibleDescription(QStringLiteral("Números del sorteo acertados"));
-    label2_->setAccessibleDescription(QStringLiteral("Número que se comprueba"));
-    label1_->setAccessibleDescription(QStringLiteral("Estado de la comprobación"));
-    label4_->setAccessibleDescription(QStringLiteral("Progreso de la comprobación"));
-    text2_->setAccessibleName(QStringLiteral("Números comprobados"));
-    list1_->setAccessibleName(QStringLiteral("Números acertados"));
-    command10_->setAccessibleName(QStringLiteral("Salir"));
+    label9_->setAccessibleDescription(tr("Números del sorteo acertados"));
+    label2_->setAccessibleDescription(tr("Número que se comprueba"));
+    label1_->setAccessibleDescription(tr("Estado de la comprobación"));
+    label4_->setAccessibleDescription(tr("Progreso de la comprobación"));
+    text2_->setAccessibleName(tr("Números comprobados"));
+    list1_->setAccessibleName(tr("Números acertados"));
+    command10_->setAccessibleName(tr("Salir"));
 }
 
 void Form1::setUpTabOrder() {
@@ -355,10 +354,10 @@ void Form1::setUpTabOrder() {
 void Form1::buildSummaryAccess() {
     // The free sixth place of the slot buttons' grid, beside the saved tickets it sums up; the
     // options panel has no room for a tenth entry of the size of the nine.
-    summaryButton_ = makeButton(this, QStringLiteral("Resumen"), twipsRect(8160, 2880, 975, 255),
+    summaryButton_ = makeButton(this, tr("Resumen"), twipsRect(8160, 2880, 975, 255),
                                 palette::orange, boldFont(Face::SansSerif, 9.75));
-    summaryButton_->setAccessibleName(QStringLiteral("Resumen de premios"));
-    summaryButton_->setToolTip(QStringLiteral("Resumen de premios de los cinco TEKI (Ctrl+R)"));
+    summaryButton_->setAccessibleName(tr("Resumen de premios"));
+    summaryButton_->setToolTip(tr("Resumen de premios de los cinco TEKI (Ctrl+R)"));
     connect(summaryButton_, &QPushButton::clicked, this, &Form1::openSummary);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
             &Form1::openSummary);
@@ -589,8 +588,8 @@ void Form1::runMenuEntry(OptionsMenu::Entry entry) {
     switch (entry) {
     case Entry::WebPage:
         if (!openInBrowser(resultsPageUrl()))
-            showWarning(QStringLiteral("No se pudo abrir la página de resultados (%1): no hay "
-                                       "ningún navegador para abrirla.")
+            showWarning(tr("No se pudo abrir la página de resultados (%1): no hay "
+                           "ningún navegador para abrirla.")
                             .arg(resultsPageUrl().toString()));
         break;
     case Entry::LoadDraw:

@@ -22,17 +22,18 @@ struct MenuEntry {
     const char* caption;
 };
 
-// The entries from the top, in the order of OptionsMenu::Entry.
+// The entries from the top, in the order of OptionsMenu::Entry; the captions are translated
+// when the entries are made.
 constexpr std::array<MenuEntry, OptionsMenu::kEntries> kMenu{{
-    {120, "Abrir Pagina Web"},   // Label7
-    {480, "Abrir Atari Bango"},  // Label11
-    {840, "Verificar Todo"},     // Label15
-    {1200, "Ver Tekki"},         // Label10
-    {1560, "Tekki Atari Bango"}, // Label17
-    {2040, "Guardar"},           // Label6
-    {2520, "Insertar Manual"},   // Label14
-    {2880, "Borrar Todo"},       // Label12
-    {3360, "Salir"},             // Label16
+    {120, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Abrir Pagina Web")},   // Label7
+    {480, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Abrir Atari Bango")},  // Label11
+    {840, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Verificar Todo")},     // Label15
+    {1200, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Ver Tekki")},         // Label10
+    {1560, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Tekki Atari Bango")}, // Label17
+    {2040, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Guardar")},           // Label6
+    {2520, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Insertar Manual")},   // Label14
+    {2880, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Borrar Todo")},       // Label12
+    {3360, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Salir")},             // Label16
 }};
 
 // Whether a button release ends a click of the left button on `label`: released over it.
@@ -47,12 +48,12 @@ OptionsMenu::OptionsMenu(QWidget* window) : QObject(window), window_(window) {
     bt_ = new QLabel(window);
     bt_->setGeometry(twipsRect(480, 120, 1785, 345));
     bt_->setAttribute(Qt::WA_NoMousePropagation);
-    label5_ = makeLabel(window, QStringLiteral("Opciones"), twipsRect(465, 165, 1815, 255),
-                        palette::darkTeal, boldFont(Face::SansSerif, 9.75));
+    label5_ = makeLabel(window, tr("Opciones"), twipsRect(465, 165, 1815, 255), palette::darkTeal,
+                        boldFont(Face::SansSerif, 9.75));
     label5_->setMouseTracking(true);
     label5_->setCursor(Qt::PointingHandCursor);
     label5_->installEventFilter(this);
-    label5_->setAccessibleDescription(QStringLiteral("Abre y cierra el menú de opciones"));
+    label5_->setAccessibleDescription(tr("Abre y cierra el menú de opciones"));
 
     picture2_ = new QLabel(window);
     picture2_->setGeometry(twipsRect(480, 480, 1815, 3855));
@@ -61,9 +62,9 @@ OptionsMenu::OptionsMenu(QWidget* window) : QObject(window), window_(window) {
     picture2_->setAttribute(Qt::WA_NoMousePropagation);
     picture2_->installEventFilter(this);
     for (int i = 0; i < kEntries; ++i) {
-        auto* entry = makeLabel(picture2_, QString::fromUtf8(kMenu[i].caption),
-                                twipsRect(120, kMenu[i].topTwips, 1575, 255), palette::black,
-                                designFont(Face::SansSerif, 8.25));
+        auto* entry =
+            makeLabel(picture2_, tr(kMenu[i].caption), twipsRect(120, kMenu[i].topTwips, 1575, 255),
+                      palette::black, designFont(Face::SansSerif, 8.25));
         entry->setAutoFillBackground(true);
         entry->setMouseTracking(true);
         entry->setCursor(Qt::PointingHandCursor);

@@ -32,8 +32,9 @@ constexpr int kNoticeHeightTwips = 270;
 
 } // namespace
 
-const QString PrizeDisplay::kStaleNotice =
-    QStringLiteral("Resultado anterior: pulse verificar todo");
+QString PrizeDisplay::staleNoticeText() {
+    return tr("Resultado anterior: pulse verificar todo");
+}
 
 PrizeDisplay::PrizeDisplay(Form1& window) : QObject(&window), window_(window) {
     for (int line = 1; line <= kLines; ++line) {
@@ -48,7 +49,7 @@ PrizeDisplay::PrizeDisplay(Form1& window) : QObject(&window), window_(window) {
             makeLabel(&window, QString(), lower, palette::white, boldFont(Face::SansSerif, 8.25));
     }
     staleNotice_ = makeLabel(
-        &window, kStaleNotice,
+        &window, staleNoticeText(),
         twipsRect(kNoticeLeftTwips, kNoticeTopTwips, kNoticeWidthTwips, kNoticeHeightTwips),
         palette::yellow, boldFont(Face::SansSerif, 8.25));
     staleNotice_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -96,7 +97,7 @@ void PrizeDisplay::showStale(bool stale) {
         QLabel* count = window_.Label3(line);
         if (stale && !wasStale) {
             countDescriptions_[line] = count->accessibleDescription();
-            count->setAccessibleDescription(kStaleNotice);
+            count->setAccessibleDescription(staleNoticeText());
         } else if (!stale && wasStale) {
             count->setAccessibleDescription(countDescriptions_[line]);
         }

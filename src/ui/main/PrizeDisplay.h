@@ -31,7 +31,8 @@ class PrizeTag;
 class PrizeDisplay : public QObject {
     Q_OBJECT
 public:
-    static const QString kStaleNotice;
+    // The notice shown under the ticket while the results are of an earlier ticket.
+    static QString staleNoticeText();
 
     // Builds its labels on `window` and binds them to the window's checking run.
     explicit PrizeDisplay(Form1& window);

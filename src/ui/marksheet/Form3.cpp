@@ -20,8 +20,9 @@ namespace deved {
 
 namespace {
 
-const QString kShowNumbers = QStringLiteral("VER los Numeros");
-const QString kHideNumbers = QStringLiteral("NO ver los Numeros");
+// The toggle's captions, translated when shown.
+const char* const kShowNumbers = QT_TRANSLATE_NOOP("deved::Form3", "VER los Numeros");
+const char* const kHideNumbers = QT_TRANSLATE_NOOP("deved::Form3", "NO ver los Numeros");
 
 constexpr int kLineE = 4;
 constexpr int kRecessMargin = 5; // pixels of recess floor around the numbers box and the toggle
@@ -67,7 +68,7 @@ Form3::Form3(QWidget* parent) : MarkSheetWindow(QStringLiteral("Tekki"), 10605, 
     plate().addRecess(
         text2_->geometry().adjusted(-kRecessMargin, -kRecessMargin, kRecessMargin, kRecessMargin));
 
-    command1_ = new FlatButton(kShowNumbers, palette::white, this);
+    command1_ = new FlatButton(tr(kShowNumbers), palette::white, this);
     command1_->setGeometry(twipsRect(8880, 3480, 1215, 495));
     command1_->setFont(boldFont(Face::SansSerif, 8.25));
     plate().addRecess(command1_->geometry().adjusted(-kRecessMargin, -kRecessMargin, kRecessMargin,
@@ -116,7 +117,7 @@ void Form3::setRowLabelsShown(bool shown) {
     numbersShown_ = shown;
     for (const MarkSheetColumn& column : columns_)
         column.panel()->setRowLabelsVisible(shown);
-    command1_->setText(shown ? kHideNumbers : kShowNumbers);
+    command1_->setText(tr(shown ? kHideNumbers : kShowNumbers));
     command1_->setBackgroundColor(shown ? palette::greyE0 : palette::white);
 }
 

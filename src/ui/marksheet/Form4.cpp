@@ -44,12 +44,12 @@ Form4::Form4(QWidget* parent)
 
     // The plate above the bonus display, between the column's frame and the window's edge,
     // says what the number is.
-    bonusCaption_ = new QLabel(QStringLiteral("Complementario"), this);
+    bonusCaption_ = new QLabel(tr("Complementario"), this);
     bonusCaption_->setGeometry(twipsRect(2077, 2610, 1140, 255));
     bonusCaption_->setAlignment(Qt::AlignCenter);
     bonusCaption_->setFont(designFont(Face::SansSerif, 7.5));
     setTextColor(bonusCaption_, palette::black);
-    label2_->setAccessibleName(QStringLiteral("Número complementario"));
+    label2_->setAccessibleName(tr("Número complementario"));
 
     command10_ = makeCloseButton(QRect(2565, 240, 255, 240), palette::lightBlue);
     connect(command10_, &FlatButton::clicked, this, &QWidget::hide);

@@ -67,7 +67,7 @@ void setBoxColors(QLineEdit* box, const QColor& text, const QColor& background) 
 
 Form2::Form2(ProfileSession& session, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), session_(session) {
-    setWindowTitle(QStringLiteral("Guardar"));
+    setWindowTitle(tr("Guardar"));
     setFixedSize(px(5520), px(5850));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, palette::grey40);
@@ -113,7 +113,7 @@ Form2::Form2(ProfileSession& session, QWidget* parent)
 }
 
 void Form2::buildTitle() {
-    label4_ = new SaveWindowVerticalLabel(QStringLiteral("GUARDAR"), palette::white, this);
+    label4_ = new SaveWindowVerticalLabel(tr("GUARDAR"), palette::white, this);
     label4_->setGeometry(twipsRect(1920, 0, 1695, 255));
     label4_->setFont(boldFont(Face::Batang, 12));
     label4_->setAlignment(Qt::AlignHCenter);
@@ -121,7 +121,7 @@ void Form2::buildTitle() {
     command10_ = new FlatButton(QStringLiteral("X"), palette::greyE0, this);
     command10_->setGeometry(twipsRect(5160, 120, 255, 255));
     command10_->setFont(boldFont(Face::SansSerif, 9.75));
-    command10_->setToolTip(QStringLiteral("Cerrar"));
+    command10_->setToolTip(tr("Cerrar"));
     connect(command10_, &QPushButton::clicked, this, &Form2::closeWindow);
 }
 
@@ -136,7 +136,7 @@ void Form2::buildDrawPanel() {
     happio_->setAccessibleName(QStringLiteral("Atari Bango"));
     NumberKeyFilter::install(happio_);
 
-    auto* saveDraw = new FlatButton(QStringLiteral("Guardar"), palette::greyE0, picture2_);
+    auto* saveDraw = new FlatButton(tr("Guardar"), palette::greyE0, picture2_);
     saveDraw->setGeometry(twipsRect(3120, 600, 975, 195));
     saveDraw->setFont(boldFont(Face::SansSerif, 8.25));
     command1_[kDrawButton] = saveDraw;
@@ -192,7 +192,7 @@ void Form2::buildSlotPanel(int k) {
         setTypingLimit(box, kLineStringLength);
         box->setFont(boldFont(Face::SansSerif, 12));
         setBoxColors(box, palette::black, palette::white);
-        box->setAccessibleName(QStringLiteral("%1 línea %2").arg(slotCaption(k), lineKey(j + 1)));
+        box->setAccessibleName(tr("%1 línea %2").arg(slotCaption(k), lineKey(j + 1)));
         NumberKeyFilter::install(box);
         box->installEventFilter(this); // for the click into the box
         // Only the user's typing can fill a line: texts set by code never move the focus.
@@ -205,13 +205,13 @@ void Form2::buildSlotPanel(int k) {
         shape1_[i] = bar;
     }
 
-    auto* save = new CommandButton(QStringLiteral("GUARDAR"), panel);
+    auto* save = new CommandButton(tr("GUARDAR"), panel);
     save->setGeometry(twipsRect(960, 2760, 1215, 255));
     save->setFont(boldFont(Face::SansSerif, 8.25));
     command1_[k] = save;
     connect(save, &QPushButton::clicked, this, [this, k] { this->save(k); });
 
-    auto* clear = new FlatButton(QStringLiteral("Borrar"), palette::red, panel);
+    auto* clear = new FlatButton(tr("Borrar"), palette::red, panel);
     clear->setGeometry(twipsRect(2760, 2880, 615, 195));
     clear->setFont(defaultFont());
     clear_[k] = clear;
@@ -225,8 +225,7 @@ void Form2::showCopies() {
 }
 
 QString Form2::saveQuestion(const QString& profile) {
-    return QStringLiteral("¿Desea Guardar Como:  ") + QStringLiteral("\r\n") +
-           QString(13, QLatin1Char(' ')) + profile + QStringLiteral(" ?");
+    return tr("¿Desea Guardar Como:  \r\n             %1 ?").arg(profile);
 }
 
 void Form2::chooseSlot(int k) {
@@ -269,8 +268,8 @@ void Form2::clearSlot(int k) {
 void Form2::save(int b) {
     const QString profile = session_.writeProfile();
     if (const QString reason = ProfileStore::refusalReason(profile); !reason.isEmpty()) {
-        showError(kProgramTitle, QStringLiteral("No se puede usar «%1» como nombre de perfil.\n%2")
-                                     .arg(profile, reason));
+        showError(kProgramTitle,
+                  tr("No se puede usar «%1» como nombre de perfil.\n%2").arg(profile, reason));
         return;
     }
     if (askSave(saveQuestion(profile)) != QMessageBox::Yes)
@@ -280,11 +279,9 @@ void Form2::save(int b) {
     if (!result.ok) {
         const QString path =
             result.path.isEmpty() ? session_.store().pathFor(profile) : result.path;
-        const QString reason =
-            result.error.isEmpty() ? QStringLiteral("motivo desconocido") : result.error;
-        showError(kProgramTitle,
-                  QStringLiteral("No se pudo guardar el perfil «%1».\n\nArchivo: %2\nMotivo: %3")
-                      .arg(profile, path, reason));
+        const QString reason = result.error.isEmpty() ? tr("motivo desconocido") : result.error;
+        showError(kProgramTitle, tr("No se pudo guardar el perfil «%1».\n\nArchivo: %2\nMotivo: %3")
+                                     .arg(profile, path, reason));
         return;
     }
     if (b == kDrawButton)

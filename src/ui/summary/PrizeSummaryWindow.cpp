@@ -76,7 +76,7 @@ QTableWidgetItem* makeCell() {
 PrizeSummaryWindow::PrizeSummaryWindow(ProfileSession& session, const VerificationRun& run,
                                        QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), session_(session), run_(run) {
-    setWindowTitle(QStringLiteral("Resumen de premios"));
+    setWindowTitle(tr("Resumen de premios"));
     setFixedSize(windowSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -90,8 +90,8 @@ PrizeSummaryWindow::PrizeSummaryWindow(ProfileSession& session, const Verificati
         makeButton(this, QStringLiteral("X"), twipsRect(kWidthTwips - 120 - 255, 120, 255, 255),
                    palette::lightBlue, boldFont(Face::SansSerif, 9.75));
     command10_->setFocusPolicy(Qt::ClickFocus);
-    command10_->setToolTip(QStringLiteral("Cerrar"));
-    command10_->setAccessibleName(QStringLiteral("Cerrar"));
+    command10_->setToolTip(tr("Cerrar"));
+    command10_->setAccessibleName(tr("Cerrar"));
     connect(command10_, &QPushButton::clicked, this, &QWidget::hide);
     // Esc closes the window as its "X" does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
@@ -104,7 +104,7 @@ PrizeSummaryWindow::PrizeSummaryWindow(ProfileSession& session, const Verificati
 
     notices_ = new QListWidget(this);
     notices_->setGeometry(twipsRect(kMarginTwips, 780, kContentWidthTwips, 705));
-    notices_->setAccessibleName(QStringLiteral("Avisos"));
+    notices_->setAccessibleName(tr("Avisos"));
     notices_->setSelectionMode(QAbstractItemView::NoSelection);
     QPalette noticeColours = notices_->palette();
     noticeColours.setColor(QPalette::Base, palette::black);
@@ -119,7 +119,7 @@ PrizeSummaryWindow::PrizeSummaryWindow(ProfileSession& session, const Verificati
                   palette::yellow, boldFont(Face::SansSerif, 9.75));
     tally_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     tally_->setWordWrap(true);
-    tally_->setAccessibleDescription(QStringLiteral("Total"));
+    tally_->setAccessibleDescription(tr("Total"));
 
     setTabOrder(table_, notices_);
     table_->setFocus(); // a screen reader starts in the table
@@ -145,7 +145,7 @@ void PrizeSummaryWindow::buildTable() {
     table_ = new QTableWidget(kSummaryLines, kColumns, this);
     table_->setGeometry(
         twipsRect(kMarginTwips, kTableTopTwips, kContentWidthTwips, kTableHeightTwips));
-    table_->setAccessibleName(QStringLiteral("Líneas de los TEKI guardados"));
+    table_->setAccessibleName(tr("Líneas de los TEKI guardados"));
     table_->setFont(designFont(Face::SansSerif, 8.25));
     boldCells_ = boldFont(Face::SansSerif, 8.25);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -161,9 +161,8 @@ void PrizeSummaryWindow::buildTable() {
     colours.setColor(QPalette::ButtonText, palette::yellow);
     table_->setPalette(colours);
 
-    table_->setHorizontalHeaderLabels({QStringLiteral("TEKI"), QStringLiteral("Línea"),
-                                       QStringLiteral("Números"), QStringLiteral("Aciertos"),
-                                       QStringLiteral("Complementario"), QStringLiteral("Premio")});
+    table_->setHorizontalHeaderLabels({QStringLiteral("TEKI"), tr("Línea"), tr("Números"),
+                                       tr("Aciertos"), tr("Complementario"), tr("Premio")});
     QHeaderView* columns = table_->horizontalHeader();
     columns->setFont(boldFont(Face::SansSerif, 8.25));
     columns->setFixedHeight(px(kHeaderTwips));
@@ -183,7 +182,7 @@ void PrizeSummaryWindow::buildTable() {
     for (int row = 0; row < kSummaryLines; ++row) {
         const int slot = row / kLines + 1;
         const int line = row % kLines + 1;
-        rowNames << QStringLiteral("TEKI %1, línea %2").arg(slot).arg(lineName(line));
+        rowNames << tr("TEKI %1, línea %2").arg(slot).arg(lineName(line));
         for (int c = 0; c < kColumns; ++c)
             table_->setItem(row, c, makeCell());
         table_->item(row, Slot)->setText(QString::number(slot));
@@ -212,13 +211,13 @@ void PrizeSummaryWindow::showSummary() {
 
     const std::array<QString, kDrawFields>& draw = run_.drawTexts();
     if (summary.drawState() == DrawState::NotYet) {
-        drawLine_->setText(QStringLiteral("Sorteo: todavía sin números"));
+        drawLine_->setText(tr("Sorteo: todavía sin números"));
     } else {
         QStringList main;
         for (int k = 0; k < kMainDrawFields; ++k)
             main << shownField(draw[std::size_t(k)]);
         drawLine_->setText(
-            QStringLiteral("Sorteo: %1, complementario %2")
+            tr("Sorteo: %1, complementario %2")
                 .arg(main.join(QLatin1Char(' ')), shownField(draw[kDrawFields - 1])));
     }
     showNotices(summary);
@@ -236,8 +235,7 @@ void PrizeSummaryWindow::showRow(int row, const SummaryLine& line) {
 
     QTableWidgetItem* numbersCell = table_->item(row, Numbers);
     numbersCell->setText(numbers.join(QLatin1Char(' ')));
-    numbersCell->setData(Qt::AccessibleTextRole,
-                         filled ? QVariant() : QVariant(QStringLiteral("línea vacía")));
+    numbersCell->setData(Qt::AccessibleTextRole, filled ? QVariant() : QVariant(tr("línea vacía")));
     const QString problems = EntryCheck::messages(line.problems);
     // The messages quote what was typed, which is never to be read as markup.
     numbersCell->setToolTip(problems.isEmpty()
@@ -247,12 +245,10 @@ void PrizeSummaryWindow::showRow(int row, const SummaryLine& line) {
                                           QLatin1Char('\n'), QStringLiteral("<br>"))));
     numbersCell->setData(Qt::AccessibleDescriptionRole, problems);
     table_->item(row, Hits)->setText(QString::number(line.prize.mainHits));
-    table_->item(row, Bonus)
-        ->setText(line.prize.holdsBonus ? QStringLiteral("sí") : QStringLiteral("no"));
+    table_->item(row, Bonus)->setText(line.prize.holdsBonus ? tr("sí") : tr("no"));
     QTableWidgetItem* prizeCell = table_->item(row, Prize);
     prizeCell->setText(won ? PrizeLabels::tier(line.prize.tier) : QStringLiteral("-"));
-    prizeCell->setData(Qt::AccessibleTextRole,
-                       won ? QVariant() : QVariant(QStringLiteral("sin premio")));
+    prizeCell->setData(Qt::AccessibleTextRole, won ? QVariant() : QVariant(tr("sin premio")));
 
     // A winning line stands out by its weight and its prize as well as by its colour; a line
     // with mistyped fields shows its numbers in orange, and the list above says why.
@@ -269,15 +265,15 @@ void PrizeSummaryWindow::showRow(int row, const SummaryLine& line) {
 void PrizeSummaryWindow::showNotices(const PrizeSummary& summary) {
     QStringList notices;
     for (const EntryProblem& problem : summary.drawProblems())
-        notices << QStringLiteral("Sorteo: %1").arg(problem.message);
+        notices << tr("Sorteo: %1").arg(problem.message);
     for (const SummaryLine& line : summary.lines())
         for (const EntryProblem& problem : line.problems)
-            notices << QStringLiteral("TEKI %1, línea %2: %3")
+            notices << tr("TEKI %1, línea %2: %3")
                            .arg(line.slot)
                            .arg(lineName(line.line), problem.message);
     const bool none = notices.isEmpty();
     if (none)
-        notices << QStringLiteral("Sin avisos");
+        notices << tr("Sin avisos");
     // The list is rebuilt only when it changes: the draw changes one field at a time.
     QStringList shown;
     for (int i = 0; i < notices_->count(); ++i)
