@@ -13,6 +13,7 @@ namespace {
 
 // The free areas of the window, in twips: everything else lies under the controls.
 constexpr int kTitleBandHeight = 330;
+constexpr int kFrameWidth = 2; // pixels: the frame's two lines
 constexpr int kFreeColumnLeft = 4035;
 
 void paintBoard(QPainter& painter, const QRectF& area) {
@@ -99,6 +100,12 @@ void paintFrame(QPainter& painter, const QRectF& area) {
 }
 
 } // namespace
+
+QRect SaveWindowArt::titleRoom(int width) {
+    // The rule takes the band's last pixel and a half.
+    const int ruleTop = px(kTitleBandHeight) - 1;
+    return QRect(kFrameWidth, kFrameWidth, width - 2 * kFrameWidth, ruleTop - kFrameWidth);
+}
 
 void SaveWindowArt::paint(QPainter& painter, QSize size, qreal devicePixelRatio,
                           const QRect& exposed) {

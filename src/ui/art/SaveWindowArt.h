@@ -21,6 +21,10 @@ public:
     // `exposed` needs painting.
     void paint(QPainter& painter, QSize size, qreal devicePixelRatio, const QRect& exposed);
 
+    // Where a title in the title band can be read whole in a window `width` wide: below the
+    // window's frame and above the rule that ends the band.
+    static QRect titleRoom(int width);
+
 private:
     QImage stripes_;
 };

@@ -114,7 +114,15 @@ Form2::Form2(ProfileSession& session, QWidget* parent)
 
 void Form2::buildTitle() {
     label4_ = new SaveWindowVerticalLabel(tr("GUARDAR"), palette::white, this);
-    label4_->setGeometry(twipsRect(1920, 0, 1695, 255));
+    // Its glyphs lying on their side are taller than the label's design height, which starts at
+    // the window's top edge: drawn there they run into the window's frame. The label reaches
+    // down into the free rest of the title band instead, and its glyphs keep to the part of the
+    // band between the frame and the band's rule.
+    const QRect room = SaveWindowArt::titleRoom(width());
+    QRect title = twipsRect(1920, 0, 1695, 255);
+    title.setBottom(room.bottom());
+    label4_->setGeometry(title);
+    label4_->setContentsMargins(0, room.top() - title.top(), 0, 0);
     label4_->setFont(boldFont(Face::Batang, 12));
     label4_->setAlignment(Qt::AlignHCenter);
 

@@ -18,7 +18,8 @@ public:
 
     QColor textColor() const { return color_; }
 
-    // Only the horizontal part counts; the glyphs are always centred vertically.
+    // Only the horizontal part counts; the glyphs are always centred vertically. The glyphs keep
+    // within the contents rectangle, drawn smaller where they would not fit.
     void setAlignment(Qt::Alignment alignment);
 
 protected:

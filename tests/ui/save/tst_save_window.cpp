@@ -1,4 +1,5 @@
 #include "store/ProfileStore.h"
+#include "ui/art/SaveWindowArt.h"
 #include "ui/celebration/Omedetou.h"
 #include "ui/kit/FieldMarks.h"
 #include "ui/kit/FlatButton.h"
@@ -14,8 +15,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -223,6 +226,8 @@ private slots:
     void celebrationOverAnOpenQuestion();
     void dragByBackgroundOnly_data();
     void dragByBackgroundOnly();
+    void verticalTitlesShowWhole_data();
+    void verticalTitlesShowWhole();
 };
 
 void TestSaveWindow::focusAdvance_data() {
@@ -696,6 +701,54 @@ void TestSaveWindow::dragByBackgroundOnly() {
     QTest::mouseMove(f.save, press + QPoint(30, 20));
     QTest::mouseRelease(f.save, Qt::LeftButton, {}, press + QPoint(30, 20));
     QCOMPARE(f.save->pos(), moves ? start + QPoint(30, 20) : start);
+}
+
+void TestSaveWindow::verticalTitlesShowWhole_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("label"); // 4: the window's title, 3: the slot caption, 0: panel title
+    for (const qreal scale : {1.0, 1.5, 2.0})
+        for (const int label : {4, 3, 0})
+            QTest::addRow("Label%d at %g", label, scale) << scale << label;
+}
+
+// The glyphs lying on their side are drawn whole at every scale: none touches its label's edges,
+// and the window's title stays clear of the window's frame above it and the rule under it.
+void TestSaveWindow::verticalTitlesShowWhole() {
+    QFETCH(qreal, scale);
+    QFETCH(int, label);
+
+    SaveFixture f;
+    SaveWindowVerticalLabel* title = label == 4   ? f.save->Label4()
+                                     : label == 3 ? f.save->Label3()
+                                                  : f.save->Label1(0);
+    // Where its glyphs may lie, in the label's pixels.
+    QRect room = title->rect();
+    if (label == 4)
+        room &= SaveWindowArt::titleRoom(f.save->width()).translated(-title->pos());
+
+    QImage image(title->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    title->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+    painter.end();
+
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) > 24) {
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+    QVERIFY2(bottom >= 0, "nothing drawn");
+    // The ink's device rows, strictly inside the room's.
+    QVERIFY2(top > room.top() * scale && bottom < (room.bottom() + 1) * scale - 1,
+             qPrintable(QStringLiteral("ink rows %1..%2, room %3..%4")
+                            .arg(top)
+                            .arg(bottom)
+                            .arg(room.top() * scale)
+                            .arg((room.bottom() + 1) * scale - 1)));
 }
 
 QTEST_MAIN(TestSaveWindow)
