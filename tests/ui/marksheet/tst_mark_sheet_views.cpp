@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QWindow>
@@ -83,6 +84,7 @@ private slots:
     void numbersBoxHoldsTheFieldsAndDoesNotGrow();
     void numbersToggleShowsHidesAndResetsOnClose();
     void tabLeavesTheNumbersBox();
+    void numbersBoxReachesEveryRow();
     void drawViewMarksMainNumbersButNotBonus_data();
     void drawViewMarksMainNumbersButNotBonus();
     void viewsAreSnapshotsUntilReopened();
@@ -209,6 +211,26 @@ void MarkSheetViewsTest::tabLeavesTheNumbersBox() {
     QTest::keyClick(view.Text2(), Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != view.Text2());
     QCOMPARE(view.Text2()->toPlainText(), numbers);
+}
+
+// Thirty numbers take more rows than the box shows: it opens on the first and its scroll bar
+// brings the last one whole into view.
+void MarkSheetViewsTest::numbersBoxReachesEveryRow() {
+    Form3 view;
+    view.open(countingTicket());
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QPlainTextEdit* box = view.Text2();
+    const QRect shown = box->viewport()->rect();
+    QTextCursor start(box->document());
+    QVERIFY(shown.contains(box->cursorRect(start)));
+
+    QScrollBar* bar = box->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    bar->setValue(bar->maximum());
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    end.movePosition(QTextCursor::PreviousCharacter); // the last number, before the closing space
+    QVERIFY(shown.contains(box->cursorRect(end)));
 }
 
 void MarkSheetViewsTest::drawViewMarksMainNumbersButNotBonus_data() {
