@@ -15,6 +15,7 @@
 #include "ui/kit/VbStyle.h"
 #include "ui/kit/WindowActivation.h"
 #include "ui/kit/WindowDrag.h"
+#include "ui/kit/WindowPlacement.h"
 #include "ui/main/EntryProblemDisplay.h"
 #include "ui/main/PrizeDisplay.h"
 #include "ui/marksheet/Form3.h"
@@ -439,6 +440,7 @@ void Form1::showEvent(QShowEvent* event) {
         centred_ = true;
         if (QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - rect().center());
+        keepTopRightCornerOnScreen(this);
         // The background is drawn again at the first paint on a screen of another pixel
         // density; the menu's pictures when the window gets there.
         connect(windowHandle(), &QWindow::screenChanged, optionsMenu_, &OptionsMenu::drawPictures);

@@ -5,6 +5,7 @@
 #include "ui/kit/VbStyle.h"
 #include "ui/kit/WindowActivation.h"
 #include "ui/kit/WindowDrag.h"
+#include "ui/kit/WindowPlacement.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -39,6 +40,11 @@ FlatButton* MarkSheetWindow::makeCloseButton(const QRect& twips, const QColor& b
 void MarkSheetWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     plate_.paint(painter, event->rect(), devicePixelRatioF());
+}
+
+void MarkSheetWindow::showEvent(QShowEvent* event) {
+    keepTopRightCornerOnScreen(this);
+    QWidget::showEvent(event);
 }
 
 void MarkSheetWindow::hideEvent(QHideEvent* event) {

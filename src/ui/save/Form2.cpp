@@ -13,6 +13,7 @@
 #include "ui/kit/VbStyle.h"
 #include "ui/kit/WindowActivation.h"
 #include "ui/kit/WindowDrag.h"
+#include "ui/kit/WindowPlacement.h"
 #include "ui/save/SaveWindowEntryMarks.h"
 #include "ui/save/SaveWindowVerticalLabel.h"
 
@@ -313,6 +314,11 @@ void Form2::closeEvent(QCloseEvent* event) {
     if (parentWidget() && parentWidget()->isVisible())
         closeWindow();
     event->accept();
+}
+
+void Form2::showEvent(QShowEvent* event) {
+    keepTopRightCornerOnScreen(this);
+    QWidget::showEvent(event);
 }
 
 void Form2::hideEvent(QHideEvent* event) {

@@ -11,6 +11,7 @@
 #include "ui/kit/VbStyle.h"
 #include "ui/kit/WindowActivation.h"
 #include "ui/kit/WindowDrag.h"
+#include "ui/kit/WindowPlacement.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -298,6 +299,7 @@ void PrizeSummaryWindow::showEvent(QShowEvent* event) {
             place.moveTop(qBound(free.top(), place.top(), free.bottom() - place.height() + 1));
         }
         move(place.topLeft());
+        keepTopRightCornerOnScreen(this);
     }
     readSlots();
     QWidget::showEvent(event);
