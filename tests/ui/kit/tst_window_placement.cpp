@@ -1,3 +1,4 @@
+#include "../OffscreenScreens.h"
 #include "store/ProfileStore.h"
 #include "ui/celebration/Omedetou.h"
 #include "ui/main/Form1.h"
@@ -8,7 +9,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -105,15 +105,10 @@ void TestWindowPlacement::windowsOpenWithTheirCloseButtonOnScreen() {
 
 int main(int argc, char* argv[]) {
     QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({ "screens": [
+    if (!useOffscreenScreens(folder, R"({ "screens": [
         { "name": "small", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96,
-          "logicalBaseDpi": 96, "dpr": 1 } ] })");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+          "logicalBaseDpi": 96, "dpr": 1 } ] })"))
+        return 1;
     qputenv("QT_SCALE_FACTOR", "1.5");
     QApplication app(argc, argv);
     TestWindowPlacement test;

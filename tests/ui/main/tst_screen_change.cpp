@@ -1,3 +1,4 @@
+#include "../OffscreenScreens.h"
 #include "MainWindowFixture.h"
 
 #include "ui/main/OptionsMenu.h"
@@ -50,17 +51,12 @@ int main(int argc, char* argv[]) {
     // Two screens for the offscreen platform: 800 x 800 at one device pixel per pixel, and
     // beside it 1600 x 1600 device pixels at two.
     QTemporaryDir folder;
-    const QString config = folder.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly))
-        return 1;
-    file.write(R"({ "screens": [
+    if (!useOffscreenScreens(folder, R"({ "screens": [
         { "name": "one", "x": 0, "y": 0, "width": 800, "height": 800, "logicalDpi": 96,
           "logicalBaseDpi": 96, "dpr": 1 },
         { "name": "two", "x": 800, "y": 0, "width": 1600, "height": 1600, "logicalDpi": 96,
-          "logicalBaseDpi": 96, "dpr": 2 } ] })");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+          "logicalBaseDpi": 96, "dpr": 2 } ] })"))
+        return 1;
     QApplication app(argc, argv);
     TestScreenChange test;
     return QTest::qExec(&test, argc, argv);
