@@ -365,6 +365,30 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
         <source>No se pudo abrir la página de resultados (%1): no hay ningún navegador para abrirla.</source>
         <translation>Could not open the results page (%1): there is no web browser to open it.</translation>
     </message>
+    <message>
+        <source>F3: comprobar este número</source>
+        <translation>F3: check this number</translation>
+    </message>
+    <message>
+        <source>Línea %1, número %2: acertado</source>
+        <translation>Line %1, number %2: hit</translation>
+    </message>
+    <message>
+        <source>Línea %1, número %2: no acertado</source>
+        <translation>Line %1, number %2: not hit</translation>
+    </message>
+    <message>
+        <source>Número complementario: no se comprueba</source>
+        <translation>Bonus number: not checked</translation>
+    </message>
+    <message>
+        <source>Sorteo, número %1: acertado</source>
+        <translation>Draw, number %1: hit</translation>
+    </message>
+    <message>
+        <source>Sorteo, número %1: no acertado</source>
+        <translation>Draw, number %1: not hit</translation>
+    </message>
 </context>
 <context>
     <name>deved::Form2</name>
@@ -414,6 +438,10 @@ Motivo: %3</source>
 File: %2
 Reason: %3</translation>
     </message>
+    <message>
+        <source>Cerrar %1</source>
+        <translation>Close %1</translation>
+    </message>
 </context>
 <context>
     <name>deved::Form3</name>
@@ -424,6 +452,10 @@ Reason: %3</translation>
     <message>
         <source>NO ver los Numeros</source>
         <translation>HIDE the Numbers</translation>
+    </message>
+    <message>
+        <source>Números del boleto</source>
+        <translation>Numbers of the ticket</translation>
     </message>
 </context>
 <context>
@@ -464,6 +496,13 @@ Reason: %3</translation>
     </message>
 </context>
 <context>
+    <name>deved::MarkSheetWindow</name>
+    <message>
+        <source>Cerrar %1</source>
+        <translation>Close %1</translation>
+    </message>
+</context>
+<context>
     <name>deved::MessageBoxes</name>
     <message>
         <source>Aceptar</source>
@@ -487,6 +526,10 @@ Reason: %3</translation>
     <message>
         <source>Salir</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Felicidades: una línea tiene los seis números del sorteo</source>
+        <translation>Congratulations: a line holds all six numbers of the draw</translation>
     </message>
 </context>
 <context>
@@ -532,8 +575,8 @@ Reason: %3</translation>
         <translation>Options</translation>
     </message>
     <message>
-        <source>Abre y cierra el menú de opciones</source>
-        <translation>Opens and closes the options menu</translation>
+        <source>Abre y cierra el menú de opciones (F10)</source>
+        <translation>Opens and closes the options menu (F10)</translation>
     </message>
 </context>
 <context>
@@ -704,6 +747,10 @@ Reason: %3</translation>
         <source>Sin avisos</source>
         <translation>No notices</translation>
     </message>
+    <message>
+        <source>Cerrar %1</source>
+        <translation>Close %1</translation>
+    </message>
 </context>
 <context>
     <name>deved::ProfileLock</name>
@@ -807,6 +854,25 @@ Reason: %3</translation>
     <message>
         <source>Con lo guardado, «%1» ocuparía más de %2 MB, demasiado para ser un perfil.</source>
         <translation>With what is saved, &quot;%1&quot; would take more than %2 MB, too much for a profile.</translation>
+    </message>
+</context>
+<context>
+    <name>deved::RunSummary</name>
+    <message>
+        <source>ningún número del sorteo acertado</source>
+        <translation>no number of the draw hit</translation>
+    </message>
+    <message>
+        <source>1 número del sorteo acertado</source>
+        <translation>1 number of the draw hit</translation>
+    </message>
+    <message>
+        <source>%1 números del sorteo acertados</source>
+        <translation>%1 numbers of the draw hit</translation>
+    </message>
+    <message>
+        <source>Comprobación terminada: %1; %2</source>
+        <translation>Check finished: %1; %2</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,7 @@ void VerificationRun::clearResults() {
     }
     for (int field = 1; field <= kTicketFields; ++field)
         setMatched(field, false);
+    emit resultsCleared();
 }
 
 void VerificationRun::startHighlighting() {
@@ -122,6 +123,10 @@ void VerificationRun::stopBlinking() {
     updateTimers();
     phaseCounter_ = 0;
     emit highlightChanged(lit);
+}
+
+bool VerificationRun::isBlinking(int line) const {
+    return highlighting_ && highlightStep(0, lineCounts_).line.at(line - 1).has_value();
 }
 
 void VerificationRun::scanTick() {

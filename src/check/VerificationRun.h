@@ -85,6 +85,8 @@ public:
     bool isScanning() const { return stage_ == Stage::Scanning; }
     bool isCounting() const { return stage_ == Stage::Counting; }
     bool isHighlighting() const { return highlighting_; }
+    // Line `line` (1..5) blinks now: the highlight runs and lights it.
+    bool isBlinking(int line) const;
 
     // Whether the timers tick the run (the default). Tests and tools that take every step
     // themselves turn it off: the run then moves only when they call the tick methods.
@@ -111,6 +113,8 @@ signals:
     void runStarted();
     // The run counted its last line.
     void runFinished();
+    // "borrar" cleared the results.
+    void resultsCleared();
     void highlightChanged(const HighlightStep& step);
     // A line holds all six numbers; the blinking has stopped for good.
     void celebrationRequested();

@@ -1,5 +1,6 @@
 #include "ui/celebration/Omedetou.h"
 
+#include "ui/kit/AccessibleControl.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/VbStyle.h"
 #include "ui/kit/WindowActivation.h"
@@ -93,6 +94,9 @@ Omedetou::Omedetou(QWidget* parent) : Omedetou(parent, clockSeededRandom()) {}
 Omedetou::Omedetou(QWidget* parent, RandomSource random)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), stars_(std::move(random)) {
     setWindowTitle(QStringLiteral("Form4"));
+    // The title is the design's; a screen reader says what the window is.
+    AccessibleControl::describeWindow(this);
+    setAccessibleName(tr("Felicidades: una línea tiene los seis números del sorteo"));
     // The paint event paints every pixel it is asked to, so Qt need not clear them first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette pal = palette();

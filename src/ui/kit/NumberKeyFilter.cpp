@@ -24,6 +24,7 @@ bool NumberKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete: // some platforms give Delete the text "\x7f"; it types nothing
+    case Qt::Key_Escape: // types nothing either, and goes on to the window (stops the blinking)
         return false;
     default:
         break;

@@ -1,7 +1,9 @@
 #include "ui/kit/ProfileSelector.h"
 
+#include "ui/kit/AccessibleControl.h"
 #include "ui/kit/VbStyle.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QWheelEvent>
 
@@ -22,7 +24,18 @@ ProfileSelector::ProfileSelector(QWidget* parent) : QComboBox(parent) {
     for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         colours.setColor(role, palette::green);
     setPalette(colours);
+    // Qt names a combo box by its text on Linux: a screen reader would say "ZE6" for the box.
+    // Named "Perfil", with the text as its value.
+    AccessibleControl::describe(this, {QAccessible::ComboBox,
+                                       [this](QAccessible::State& state) {
+                                           state.editable = true;
+                                           state.expandable = true;
+                                           state.hasPopup = true;
+                                           state.expanded = view()->isVisible();
+                                       },
+                                       [this] { showPopup(); }, [this] { return currentText(); }});
     setAccessibleName(tr("Perfil"));
+    lineEdit()->setAccessibleName(tr("Perfil"));
     connect(lineEdit(), &QLineEdit::textChanged, this, &ProfileSelector::followName);
 }
 

@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace deved {
 
 ShapeBox::ShapeBox(QWidget* parent, const QColor& fill, bool filled)
@@ -31,6 +33,30 @@ void ShapeBox::setBorder(const QColor& color, int width) {
     update();
 }
 
+void ShapeBox::setCheckMark(bool shown) {
+    if (shown == checkMark_)
+        return;
+    checkMark_ = shown;
+    update();
+}
+
+void ShapeBox::paintCheckMark(QPainter& painter) const {
+    // As high as the bar (the match bars are five pixels high at 96 dpi) and about three times
+    // as wide, its short stroke on the left, drawn thick enough to read at that size.
+    const qreal h = height();
+    const qreal stroke = std::max(1.5, 0.4 * h);
+    const QRectF r = QRectF(rect()).adjusted(0, stroke / 3, 0, -stroke / 3);
+    const QPointF middle = r.center();
+    const QPointF mark[] = {{middle.x() - 1.1 * h, middle.y()},
+                            {middle.x() - 0.4 * h, r.bottom()},
+                            {middle.x() + 1.4 * h, r.top()}};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, stroke, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawPolyline(mark, 3);
+    painter.restore();
+}
+
 void ShapeBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (filled_ && fill_.alpha() == 255) {
@@ -51,6 +77,8 @@ void ShapeBox::paintEvent(QPaintEvent* event) {
         painter.fillRect(QRect(r.left(), r.top(), w, r.height()), border_);
         painter.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), border_);
     }
+    if (checkMark_)
+        paintCheckMark(painter);
 }
 
 } // namespace deved

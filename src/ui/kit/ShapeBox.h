@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 namespace deved {
 
 // A rectangle that is either filled with a colour or only outlined: the coloured bars, frames
@@ -19,16 +21,23 @@ public:
     // A border of `width` device-independent pixels drawn inside the rectangle; 0 for none.
     void setBorder(const QColor& color, int width);
 
+    // A black check mark in the middle, over the fill: a bar that means a hit says so by its
+    // shape too, not by its colour alone, which one man in twelve does not tell from red.
+    void setCheckMark(bool shown);
+    bool showsCheckMark() const { return checkMark_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void updateOpaque();
+    void paintCheckMark(QPainter& painter) const;
 
     QColor fill_;
     QColor border_ = Qt::black;
     int borderWidth_ = 0;
     bool filled_ = true;
+    bool checkMark_ = false;
 };
 
 } // namespace deved

@@ -3,6 +3,7 @@
 #include "model/Extract.h"
 #include "ui/art/MainWindowArt.h"
 #include "ui/celebration/Omedetou.h"
+#include "ui/kit/AccessibleControl.h"
 #include "ui/kit/BlinkingLabel.h"
 #include "ui/kit/DesignControls.h"
 #include "ui/kit/FlatButton.h"
@@ -18,6 +19,7 @@
 #include "ui/kit/WindowPlacement.h"
 #include "ui/main/EntryProblemDisplay.h"
 #include "ui/main/PrizeDisplay.h"
+#include "ui/main/ResultAnnouncement.h"
 #include "ui/marksheet/Form3.h"
 #include "ui/marksheet/Form4.h"
 #include "ui/save/Form2.h"
@@ -26,6 +28,7 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -98,8 +101,10 @@ Form1::Form1(ProfileStore store, QWidget* parent)
     prizeDisplay_ = new PrizeDisplay(*this);
     entryProblems_ = new EntryProblemDisplay(*this);
     optionsMenu_ = new OptionsMenu(this);
+    resultAnnouncement_ = new ResultAnnouncement(*this, run_);
     connect(optionsMenu_, &OptionsMenu::entryChosen, this, &Form1::runMenuEntry);
     setUpAccessibility();
+    setUpKeys();
     setUpTabOrder();
     buildSummaryAccess();
     numeros_[1]->setFocus(); // typing a ticket starts at its first field
@@ -110,6 +115,42 @@ Form1::Form1(ProfileStore store, QWidget* parent)
     bindRun();
     bindSession();
     startUp();
+}
+
+void Form1::setUpKeys() {
+    // F3 in a ticket field checks it, as its "Busc" button does: the buttons take no focus.
+    for (int field = 1; field <= kTicketFields; ++field) {
+        auto* check = new QShortcut(QKeySequence(Qt::Key_F3), numeros_[field]);
+        check->setContext(Qt::WidgetShortcut);
+        connect(check, &QShortcut::activated, this, [this, field] { run_.checkField(field); });
+        numeros_[field]->setToolTip(tr("F3: comprobar este número"));
+    }
+    // A click on a blinking count stops the blinking, as Esc does (keyPressEvent).
+    for (int line = 1; line <= kLines; ++line)
+        label3_[line]->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* release = static_cast<QMouseEvent*>(event);
+        for (int line = 1; line <= kLines; ++line) {
+            if (watched == label3_[line] && release->button() == Qt::LeftButton &&
+                label3_[line]->rect().contains(release->position().toPoint()) &&
+                run_.isBlinking(line))
+                run_.stopBlinking();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+    // Esc reaches the window when the widget with the focus has no use for it: the blinking,
+    // which would go on until the next check, stops with the lines lit.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        run_.stopBlinking();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 Form1::~Form1() = default;
@@ -306,6 +347,17 @@ void Form1::buildCommands() {
 }
 
 void Form1::setUpAccessibility() {
+    AccessibleControl::describeWindow(this);
+    for (int k = 0; k < int(option1_.size()); ++k)
+        AccessibleControl::describeRadioButton(option1_[k], [this, k] { selectSlot(k); });
+    for (int field = 1; field <= kTicketFields; ++field) {
+        AccessibleControl::describe(shape1_[field], {QAccessible::StaticText, {}, {}, {}});
+        showMatch(field, false);
+    }
+    for (int k = 1; k <= kDrawFields; ++k) {
+        AccessibleControl::describe(shape2_[k], {QAccessible::StaticText, {}, {}, {}});
+        showDrawHit(k, false);
+    }
     for (int field = 1; field <= kTicketFields; ++field) {
         const int line = lineOfField(field);
         const int place = field - firstFieldOfLine(line) + 1;
@@ -323,7 +375,8 @@ void Form1::setUpAccessibility() {
         label3_[line]->setAccessibleDescription(tr("Aciertos de la línea %1").arg(lineName(line)));
     }
     label9_->setAccessibleDescription(tr("Números del sorteo acertados"));
-    label2_->setAccessibleDescription(tr("Número que se comprueba"));
+    // A fixed name: the cursor changes 32 times a run, and a screen reader would hear each one.
+    label2_->setAccessibleName(tr("Número que se comprueba"));
     label1_->setAccessibleDescription(tr("Estado de la comprobación"));
     label4_->setAccessibleDescription(tr("Progreso de la comprobación"));
     text2_->setAccessibleName(tr("Números comprobados"));
@@ -383,12 +436,8 @@ void Form1::bindRun() {
     // What the run decides shows on the window.
     connect(&run_, &VerificationRun::scanCursorChanged, label2_,
             [this](int cursor) { label2_->setText(QString::number(cursor)); });
-    connect(&run_, &VerificationRun::fieldMatchedChanged, this, [this](int field, bool matched) {
-        shape1_[field]->setFillColor(matched ? palette::green : palette::red);
-    });
-    connect(&run_, &VerificationRun::drawHitChanged, this, [this](int k, bool hit) {
-        shape2_[k]->setFillColor(hit ? palette::green : palette::darkGreen);
-    });
+    connect(&run_, &VerificationRun::fieldMatchedChanged, this, &Form1::showMatch);
+    connect(&run_, &VerificationRun::drawHitChanged, this, &Form1::showDrawHit);
     connect(&run_, &VerificationRun::fieldChecked, this, [this](int, const QString& text) {
         QTextCursor caret = text2_->textCursor();
         caret.insertText(text + QLatin1Char(' '));
@@ -529,6 +578,30 @@ void Form1::showFound(int drawField, const QString& text) {
     field->setSelection(0, int(field->text().size()));
     field->setFocus();
     list1_->addItem(text);
+}
+
+void Form1::showMatch(int field, bool matched) {
+    ShapeBox* bar = shape1_[field];
+    bar->setFillColor(matched ? palette::green : palette::red);
+    bar->setCheckMark(matched);
+    const int line = lineOfField(field);
+    const int place = field - firstFieldOfLine(line) + 1;
+    bar->setAccessibleName(
+        (matched ? tr("Línea %1, número %2: acertado") : tr("Línea %1, número %2: no acertado"))
+            .arg(lineName(line))
+            .arg(place));
+}
+
+void Form1::showDrawHit(int k, bool hit) {
+    ShapeBox* bar = shape2_[k];
+    bar->setFillColor(hit ? palette::green : palette::darkGreen);
+    bar->setCheckMark(hit);
+    if (k == kDrawFields) // never searched, so never hit
+        bar->setAccessibleName(tr("Número complementario: no se comprueba"));
+    else
+        bar->setAccessibleName(
+            (hit ? tr("Sorteo, número %1: acertado") : tr("Sorteo, número %1: no acertado"))
+                .arg(k));
 }
 
 void Form1::showProgress(int leftTwips, const QString& text) {

@@ -31,6 +31,7 @@ class LineShape;
 class Omedetou;
 class PrizeDisplay;
 class PrizeSummaryWindow;
+class ResultAnnouncement;
 class ProfileSelector;
 class ShapeBox;
 
@@ -72,6 +73,8 @@ public:
     QPlainTextEdit* Text2() const { return text2_; }             // check trail
     PrizeDisplay* prizeDisplay() const { return prizeDisplay_; } // tiers, bonus rings
     EntryProblemDisplay* entryProblems() const { return entryProblems_; } // typing marks
+    // The summary of a finished check, for a screen reader.
+    ResultAnnouncement* resultAnnouncement() const { return resultAnnouncement_; }
 
     // --- Highlight targets -------------------------------------------------------------------
     QLabel* Label8(int line) const;                              // line letters "A".."E"
@@ -118,6 +121,8 @@ public:
     std::function<void(const QString& text)> showWarning;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -128,6 +133,7 @@ private:
     void buildResults();
     void buildCommands();
     void setUpAccessibility();
+    void setUpKeys();
     void setUpTabOrder();
     void buildSummaryAccess();
     void bindRun();
@@ -136,6 +142,8 @@ private:
 
     void lineBoxEdited(int line);
     void showFound(int drawField, const QString& text);
+    void showMatch(int field, bool matched);
+    void showDrawHit(int k, bool hit);
     void showHighlight(const HighlightStep& step);
     void setLineColour(int line, BlinkColor colour);
     void backWithPicture(BlinkingLabel* label);
@@ -177,6 +185,7 @@ private:
     OptionsMenu* optionsMenu_ = nullptr;
     PrizeDisplay* prizeDisplay_ = nullptr;
     EntryProblemDisplay* entryProblems_ = nullptr;
+    ResultAnnouncement* resultAnnouncement_ = nullptr;
 
     int selectedSlot_ = 0;  // the slot button selected (0..3)
     int lineBoxCursor_ = 1; // the line box (1..5) that the last filled line box passed the focus to

@@ -1,10 +1,12 @@
 #include "ui/main/OptionsMenu.h"
 
 #include "ui/art/MainWindowArt.h"
+#include "ui/kit/AccessibleControl.h"
 #include "ui/kit/DesignControls.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/VbStyle.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include <QShortcut>
 #include <QWidget>
 #include <QWindow>
+
+#include <utility>
 
 namespace deved {
 
@@ -53,7 +57,9 @@ OptionsMenu::OptionsMenu(QWidget* window) : QObject(window), window_(window) {
     label5_->setMouseTracking(true);
     label5_->setCursor(Qt::PointingHandCursor);
     label5_->installEventFilter(this);
-    label5_->setAccessibleDescription(tr("Abre y cierra el menú de opciones"));
+    const QString buttonHelp = tr("Abre y cierra el menú de opciones (F10)");
+    label5_->setToolTip(buttonHelp);
+    label5_->setAccessibleDescription(buttonHelp);
 
     picture2_ = new QLabel(window);
     picture2_->setGeometry(twipsRect(480, 480, 1815, 3855));
@@ -74,6 +80,7 @@ OptionsMenu::OptionsMenu(QWidget* window) : QObject(window), window_(window) {
         setLit(i, false);
     }
     picture2_->hide();
+    describeForAssistiveTechnology();
 
     // The button goes back to its normal picture when the mouse moves on the window's background.
     window->setMouseTracking(true);
@@ -90,9 +97,11 @@ bool OptionsMenu::isOpen() const {
 void OptionsMenu::close() {
     // A menu opened from the keyboard holds the window's focus, which goes back where it was.
     const bool openedFromKeyboard = window_->focusWidget() == picture2_;
-    closePanel(openedFromKeyboard);
+    // The focus goes back before the panel hides: a panel hidden with the focus passes it on to
+    // the next widget of the chain, and a screen reader would announce that one in between.
     if (openedFromKeyboard && focusBeforeMenu_)
         focusBeforeMenu_->setFocus(Qt::OtherFocusReason);
+    closePanel(openedFromKeyboard);
 }
 
 void OptionsMenu::closePanel(bool openedFromKeyboard) {
@@ -104,11 +113,42 @@ void OptionsMenu::closePanel(bool openedFromKeyboard) {
     keyboardEntry_ = -1;
 }
 
+void OptionsMenu::describeForAssistiveTechnology() {
+    // To a screen reader the button, the panel and its entries are what they do: a menu button,
+    // a menu and its items, which take the focus as the keyboard or the mouse lights them.
+    AccessibleControl::describe(label5_, {QAccessible::ButtonMenu,
+                                          [this](QAccessible::State& state) {
+                                              state.hasPopup = true;
+                                              state.expandable = true;
+                                              state.expanded = isOpen();
+                                          },
+                                          [this] { toggle(); },
+                                          {}});
+    label5_->setAccessibleName(label5_->text());
+    AccessibleControl::describe(picture2_, {QAccessible::PopupMenu, {}, {}, {}});
+    picture2_->setAccessibleName(label5_->text());
+    for (int i = 0; i < kEntries; ++i) {
+        AccessibleControl::describe(entries_[i], {QAccessible::MenuItem,
+                                                  [this, i](QAccessible::State& state) {
+                                                      state.focusable = true;
+                                                      state.focused = picture2_->hasFocus() &&
+                                                                      keyboardEntry_ == i;
+                                                  },
+                                                  [this, i] { choose(i); },
+                                                  {}});
+        entries_[i]->setAccessibleName(entries_[i]->text());
+    }
+}
+
 void OptionsMenu::toggleFromKeyboard() {
     // The other windows of the program belong to the main window, so its shortcut also fires in
     // them (and Qt counts the main window as the active one); F10 there is not for this menu.
     if (QGuiApplication::focusWindow() != window_->windowHandle())
         return;
+    toggle();
+}
+
+void OptionsMenu::toggle() {
     if (isOpen()) {
         close();
         return;
@@ -140,6 +180,17 @@ void OptionsMenu::lightForKeyboard(int index) {
     keyboardEntry_ = index;
     for (int i = 0; i < kEntries; ++i)
         setLit(i, i == index);
+    reportFocus(index);
+}
+
+void OptionsMenu::reportFocus(int index) {
+    // The panel holds the keyboard focus and Enter chooses the lit entry: to a screen reader,
+    // that entry has the focus. A panel opened with the mouse leaves the keyboard elsewhere,
+    // and a focus report then would send the reader away from where typing goes.
+    if (!picture2_->hasFocus())
+        return;
+    QAccessibleEvent focus(entries_[index], QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 bool OptionsMenu::keyPress(const QKeyEvent* key) {
@@ -210,6 +261,10 @@ bool OptionsMenu::eventFilter(QObject* watched, QEvent* event) {
             keyboardEntry_ = -1;
         } else if (type == QEvent::KeyPress) {
             return keyPress(static_cast<QKeyEvent*>(event));
+        } else if (type == QEvent::Show || type == QEvent::Hide) {
+            QAccessibleEvent popup(picture2_, type == QEvent::Show ? QAccessible::PopupMenuStart
+                                                                   : QAccessible::PopupMenuEnd);
+            QAccessible::updateAccessibility(&popup);
         } else if (type == QEvent::FocusOut && isOpen()) {
             // The focus went elsewhere in the window (Tab, a click): so does the keyboard's
             // attention, and the menu closes. A window that takes over leaves it open.
@@ -224,7 +279,8 @@ bool OptionsMenu::eventFilter(QObject* watched, QEvent* event) {
             continue;
         if (type == QEvent::MouseMove) {
             setLit(i, true);
-            keyboardEntry_ = i; // Enter chooses what the mouse lit last
+            if (std::exchange(keyboardEntry_, i) != i) // Enter chooses what the mouse lit last
+                reportFocus(i);
         } else if (type == QEvent::MouseButtonRelease && isLeftClick(entries_[i], event)) {
             choose(i);
         }

@@ -21,6 +21,8 @@ namespace deved {
 // background. An entry under the mouse turns green and bold and stays so until the mouse crosses
 // the panel's own background. The keyboard: F10 opens the menu with its first entry lit and
 // closes it again, the arrows move between entries, Enter or Space chooses, Esc closes.
+// To a screen reader it is a menu button, a menu and menu items; the lit entry of a menu that
+// holds the keyboard has the focus.
 //
 // The menu only says which entry was chosen; the window runs it. The panel closes after every
 // entry but "Salir".
@@ -52,8 +54,10 @@ public:
 
     // Closes the panel; a menu opened from the keyboard gives the keyboard back.
     void close();
-    // Opens the menu with its first entry lit for the keyboard, or closes it.
+    // F10: opens the menu with its first entry lit for the keyboard, or closes it.
     void toggleFromKeyboard();
+    // The same from wherever the keyboard is: the "press" of the button to a screen reader.
+    void toggle();
     // Draws the button's and the panel's pictures for the window's pixel density, unless they
     // already are.
     void drawPictures();
@@ -68,6 +72,8 @@ private:
     void choose(int index);
     void closePanel(bool openedFromKeyboard);
     void lightForKeyboard(int index);
+    void reportFocus(int index);
+    void describeForAssistiveTechnology();
     void setLit(int index, bool lit);
     void setButtonLit(bool lit);
     bool keyPress(const QKeyEvent* key);

@@ -59,6 +59,7 @@ Form3::Form3(QWidget* parent) : MarkSheetWindow(QStringLiteral("Tekki"), 10605, 
     text2_->setTabChangesFocus(true); // a box of numbers: Tab goes on, as in every other box
     text2_->setGeometry(twipsRect(8760, 840, 1575, 1335));
     text2_->setFont(designFont(Face::SansSerif, 9.75));
+    text2_->setAccessibleName(tr("Números del boleto"));
     // Thirty numbers take more rows than the box's design height shows: a scroll bar appears
     // when they do, so that none is cut off out of reach.
     text2_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -1,5 +1,6 @@
 #include "ui/marksheet/MarkSheetWindow.h"
 
+#include "ui/kit/AccessibleControl.h"
 #include "ui/kit/FlatButton.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/VbStyle.h"
@@ -19,6 +20,7 @@ MarkSheetWindow::MarkSheetWindow(const QString& title, int widthTwips, int heigh
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint),
       plate_(QSize(px(widthTwips), px(heightTwips))) {
     setWindowTitle(title);
+    AccessibleControl::describeWindow(this);
     setFixedSize(px(widthTwips), px(heightTwips));
     // Seen only for the moment before the plate is painted.
     QPalette colours = palette();
@@ -34,6 +36,7 @@ FlatButton* MarkSheetWindow::makeCloseButton(const QRect& twips, const QColor& b
     auto* button = new FlatButton(QStringLiteral("X"), background, this);
     button->setGeometry(twipsRect(twips));
     button->setFont(boldFont(Face::SansSerif, 9.75));
+    button->setAccessibleName(tr("Cerrar %1").arg(windowTitle()));
     return button;
 }
 

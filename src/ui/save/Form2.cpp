@@ -4,6 +4,7 @@
 #include "store/ProfileLayout.h"
 #include "store/ProfileSession.h"
 #include "ui/art/SaveWindowArt.h"
+#include "ui/kit/AccessibleControl.h"
 #include "ui/kit/CommandButton.h"
 #include "ui/kit/FlatButton.h"
 #include "ui/kit/MessageBoxes.h"
@@ -69,6 +70,7 @@ void setBoxColors(QLineEdit* box, const QColor& text, const QColor& background) 
 Form2::Form2(ProfileSession& session, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), session_(session) {
     setWindowTitle(tr("Guardar"));
+    AccessibleControl::describeWindow(this);
     setFixedSize(px(5520), px(5850));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, palette::grey40);
@@ -131,6 +133,7 @@ void Form2::buildTitle() {
     command10_->setGeometry(twipsRect(5160, 120, 255, 255));
     command10_->setFont(boldFont(Face::SansSerif, 9.75));
     command10_->setToolTip(tr("Cerrar"));
+    command10_->setAccessibleName(tr("Cerrar %1").arg(windowTitle()));
     connect(command10_, &QPushButton::clicked, this, &Form2::closeWindow);
 }
 
@@ -174,10 +177,12 @@ void Form2::buildSelectors() {
         slotGroup->addButton(option);
         option->setChecked(k == 0);
         option1_[k] = option;
-        connect(option, &QPushButton::clicked, this, [this, k] {
+        const auto choose = [this, k] {
             if (k != selectedSlot_)
                 chooseSlot(k);
-        });
+        };
+        connect(option, &QPushButton::clicked, this, choose);
+        AccessibleControl::describeRadioButton(option, choose);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "check/PrizeSummary.h"
 #include "check/VerificationRun.h"
 #include "model/NumberText.h"
+#include "ui/kit/AccessibleControl.h"
 #include "ui/kit/DesignControls.h"
 #include "ui/kit/FlatButton.h"
 #include "ui/kit/Twips.h"
@@ -78,6 +79,7 @@ PrizeSummaryWindow::PrizeSummaryWindow(ProfileSession& session, const Verificati
                                        QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), session_(session), run_(run) {
     setWindowTitle(tr("Resumen de premios"));
+    AccessibleControl::describeWindow(this);
     setFixedSize(windowSize());
     setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -92,7 +94,7 @@ PrizeSummaryWindow::PrizeSummaryWindow(ProfileSession& session, const Verificati
                    palette::lightBlue, boldFont(Face::SansSerif, 9.75));
     command10_->setFocusPolicy(Qt::ClickFocus);
     command10_->setToolTip(tr("Cerrar"));
-    command10_->setAccessibleName(tr("Cerrar"));
+    command10_->setAccessibleName(tr("Cerrar %1").arg(windowTitle()));
     connect(command10_, &QPushButton::clicked, this, &QWidget::hide);
     // Esc closes the window as its "X" does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,

@@ -21,6 +21,9 @@ namespace {
 
 const QStringList kDraw{"01", "05", "12", "23", "34", "41", "07"};
 // Six different numbers that are not drawn, to fill a line.
+// What a ticket field's tooltip says when no mark says more.
+const QString kFieldTip = QStringLiteral("F3: comprobar este número");
+
 const QStringList kMisses{"35", "36", "37", "38", "39", "40"};
 
 // What a screen reader reads as the name of `widget`.
@@ -135,7 +138,7 @@ void TestPrizeAndEntryMarks::lineOfFiveAndTheBonus() {
     QVERIFY(prizes().tier(2)->isHidden());
     QCOMPARE(prizes().bonusHits(2)->text(), QString());
     QCOMPARE(ringedFields(), QList<int>());
-    QCOMPARE(w().numeros(12)->toolTip(), QString());
+    QCOMPARE(w().numeros(12)->toolTip(), kFieldTip);
     QCOMPARE(spokenName(w().Label3(2)), "Línea B: sin aciertos");
 }
 
@@ -191,7 +194,7 @@ void TestPrizeAndEntryMarks::mistypedTicketAsLoadedAndTyped() {
     QCOMPARE(w().numeros(1)->toolTip(), twice);
     QCOMPARE(w().numeros(2)->toolTip(), "44 no es un número de 1 a 43");
     QCOMPARE(w().numeros(3)->toolTip(), twice);
-    QCOMPARE(w().numeros(4)->toolTip(), QString()); // an empty field is fine
+    QCOMPARE(w().numeros(4)->toolTip(), kFieldTip); // an empty field is fine
     QCOMPARE(w().numeros(2)->accessibleDescription(), "44 no es un número de 1 a 43");
     QCOMPARE(summary(), "2 problemas en el boleto");
     QCOMPARE(w().entryProblems()->summary()->accessibleDescription(),
@@ -200,11 +203,11 @@ void TestPrizeAndEntryMarks::mistypedTicketAsLoadedAndTyped() {
     QVERIFY(!paints(w().numeros(4), FieldMarks::kProblemColour));
 
     typeOver(w().numeros(2), "43");
-    QCOMPARE(w().numeros(2)->toolTip(), QString());
+    QCOMPARE(w().numeros(2)->toolTip(), kFieldTip);
     QCOMPARE(w().numeros(2)->accessibleDescription(), QString());
     QCOMPARE(summary(), "1 problema en el boleto");
     typeOver(w().numeros(3), "13");
-    QCOMPARE(w().numeros(1)->toolTip(), QString());
+    QCOMPARE(w().numeros(1)->toolTip(), kFieldTip);
     QCOMPARE(summary(), QString());
 }
 
