@@ -933,4 +933,19 @@ Reason: %3</translation>
         <translation>...OK...</translation>
     </message>
 </context>
+<context>
+    <name>deved::WindowModule</name>
+    <message>
+        <source>no se encuentra el módulo de ventanas %1: el programa no sabe en qué carpeta está (/proc/self/exe: %2)</source>
+        <translation>cannot find the window module %1: the program does not know its own folder (/proc/self/exe: %2)</translation>
+    </message>
+    <message>
+        <source>falta el módulo de ventanas %1: sin él no se puede abrir la ventana (la opción --check funciona sin él)</source>
+        <translation>the window module %1 is missing: without it the window cannot open (--check works without it)</translation>
+    </message>
+    <message>
+        <source>no se puede cargar el módulo de ventanas %1: %2</source>
+        <translation>cannot load the window module %1: %2</translation>
+    </message>
+</context>
 </TS>
