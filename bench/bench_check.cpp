@@ -1,11 +1,13 @@
 // The command line: `deved6 --check --all` on a profile of five saved tickets, from starting
 // the process until it has ended, against the smallest QCoreApplication program that reads the
-// same file (minimal_core), run in turns, many times; medians of the wall time and of the peak
-// resident memory. Goal: at most 1.5 times the reference in both. Also shown, for scale: the
-// same reference linked against Qt Gui and Qt Widgets without using them
-// (minimal_core_linked), which is what any program pays whose one executable also opens
-// windows. And, in process, the prize summary of the five slots (PrizeSummary), the work of
-// the summary window: goal well under a millisecond.
+// same file (minimal_core), run in turns, many times; medians of the wall time, of the
+// processor time (user and system) that the kernel counts for the child, which a loaded
+// machine stretches far less than the wall time, and of the peak resident memory. Goal: at most
+// 1.5 times the reference in time and memory. Also shown, for scale: the same reference linked
+// against Qt Gui and Qt Widgets without using them (minimal_core_linked), which is what the
+// program would pay if its executable linked its windows rather than loading them from their
+// module. And, in process, the prize summary of the five slots (PrizeSummary), the work of the
+// summary window: goal well under a millisecond.
 
 #include "bench_support.h"
 #include "check/PrizeSummary.h"
@@ -45,12 +47,14 @@ const QByteArray kProfile = "[happio]\r\n=01 05 12 23 34 41 07\r\n"
 
 struct ChildRun {
     double wallMs = 0;
+    double processorMs = 0;
     long peakKb = 0;
     bool ok = false;
 };
 
-// Runs `program` until it ends, its output thrown away; the peak memory is the kernel's
-// account of the child (ru_maxrss, in kB), so the program itself needs no report line.
+// Runs `program` until it ends, its output thrown away; the peak memory and the processor time
+// are the kernel's account of the child (ru_maxrss in kB, ru_utime and ru_stime), so the
+// program itself needs no report line.
 ChildRun runToEnd(const QString& program, const QStringList& arguments) {
     const QByteArray path = QFile::encodeName(program);
     std::vector<QByteArray> words{path};
@@ -74,6 +78,10 @@ ChildRun runToEnd(const QString& program, const QStringList& arguments) {
         if (wait4(pid, &status, 0, &usage) == pid) {
             run.wallMs = double(wall.nsecsElapsed()) / 1e6;
             run.peakKb = usage.ru_maxrss;
+            const auto ms = [](const timeval& t) {
+                return double(t.tv_sec) * 1e3 + t.tv_usec / 1e3;
+            };
+            run.processorMs = ms(usage.ru_utime) + ms(usage.ru_stime);
             run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
         }
     }
@@ -112,7 +120,7 @@ double summaryMicroseconds() {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    constexpr int kRuns = 21;
+    constexpr int kRuns = 41;
 
     QTemporaryDir folder;
     QFile profile(folder.filePath(QStringLiteral("ZE6.ini")));
@@ -132,7 +140,8 @@ int main(int argc, char* argv[]) {
     runToEnd(reference, referenceArguments);
     runToEnd(linked, referenceArguments);
 
-    std::vector<double> programMs, programKb, referenceMs, referenceKb, linkedMs, linkedKb;
+    std::vector<double> programMs, programCpu, programKb, referenceMs, referenceCpu, referenceKb,
+        linkedMs, linkedCpu, linkedKb;
     for (int run = 0; run < kRuns; ++run) {
         const ChildRun p = runToEnd(program, checkArguments);
         const ChildRun r = runToEnd(reference, referenceArguments);
@@ -140,28 +149,39 @@ int main(int argc, char* argv[]) {
         if (!p.ok || !r.ok || !l.ok)
             return 1;
         programMs.push_back(p.wallMs);
+        programCpu.push_back(p.processorMs);
         programKb.push_back(double(p.peakKb));
         referenceMs.push_back(r.wallMs);
+        referenceCpu.push_back(r.processorMs);
         referenceKb.push_back(double(r.peakKb));
         linkedMs.push_back(l.wallMs);
+        linkedCpu.push_back(l.processorMs);
         linkedKb.push_back(double(l.peakKb));
     }
 
     const double timeRatio = median(programMs) / median(referenceMs);
+    const double processorRatio = median(programCpu) / median(referenceCpu);
     const double memoryRatio = median(programKb) / median(referenceKb);
+    const auto verdict = [](double ratio) { return ratio <= 1.5 ? "met" : "MISSED"; };
     std::printf("deved6 --check --all, from start to end, median of %d runs\n", kRuns);
-    std::printf("  program:   %7.1f ms, peak resident %6.0f kB\n", median(programMs),
-                median(programKb));
-    std::printf("  reference: %7.1f ms, peak resident %6.0f kB\n", median(referenceMs),
-                median(referenceKb));
-    std::printf("  ratio:     time %.2f, memory %.2f (goal: at most 1.50) %s\n", timeRatio,
-                memoryRatio, timeRatio <= 1.5 && memoryRatio <= 1.5 ? "met" : "MISSED");
+    std::printf("  program:   %7.1f ms (processor %5.1f ms), peak resident %6.0f kB\n",
+                median(programMs), median(programCpu), median(programKb));
+    std::printf("  reference: %7.1f ms (processor %5.1f ms), peak resident %6.0f kB\n",
+                median(referenceMs), median(referenceCpu), median(referenceKb));
+    std::printf(
+        "  ratio (goal: at most 1.50): time %.2f %s, processor time %.2f %s, memory %.2f %s\n",
+        timeRatio, verdict(timeRatio), processorRatio, verdict(processorRatio), memoryRatio,
+        verdict(memoryRatio));
     std::printf("  for scale, the reference linked against Qt Gui and Qt Widgets:\n");
-    std::printf("             %7.1f ms, peak resident %6.0f kB (%.2f, %.2f);\n", median(linkedMs),
-                median(linkedKb), median(linkedMs) / median(referenceMs),
+    std::printf("             %7.1f ms (processor %5.1f ms), peak resident %6.0f kB (%.2f, %.2f, "
+                "%.2f);\n",
+                median(linkedMs), median(linkedCpu), median(linkedKb),
+                median(linkedMs) / median(referenceMs), median(linkedCpu) / median(referenceCpu),
                 median(linkedKb) / median(referenceKb));
-    std::printf("             the program against it: time %.2f, memory %.2f\n",
-                median(programMs) / median(linkedMs), median(programKb) / median(linkedKb));
+    std::printf(
+        "             the program against it: time %.2f, processor time %.2f, memory %.2f\n",
+        median(programMs) / median(linkedMs), median(programCpu) / median(linkedCpu),
+        median(programKb) / median(linkedKb));
     std::printf("prize summary of five slots (PrizeSummary), median of 21 x 1000\n");
     std::printf("  %.1f µs (goal: well under 1000 µs)\n", summaryMicroseconds());
     return 0;

@@ -2,7 +2,7 @@
 // reads one file, a QCoreApplication that reads the file named by its argument and prints its
 // size. Built twice: minimal_core links Qt Core only; minimal_core_linked also links Qt Gui and
 // Qt Widgets without using them, which is what loading them costs any program whose executable
-// also has a window, as the program's has.
+// also has a window (the program's loads its windows from a module instead).
 
 #include <QCoreApplication>
 #include <QFile>
