@@ -455,7 +455,7 @@ Reason: %3</translation>
     </message>
     <message>
         <source>Números del boleto</source>
-        <translation>Numbers of the ticket</translation>
+        <translation>Ticket numbers</translation>
     </message>
 </context>
 <context>
@@ -860,15 +860,15 @@ Reason: %3</translation>
     <name>deved::RunSummary</name>
     <message>
         <source>ningún número del sorteo acertado</source>
-        <translation>no number of the draw hit</translation>
+        <translation>no draw number hit</translation>
     </message>
     <message>
         <source>1 número del sorteo acertado</source>
-        <translation>1 number of the draw hit</translation>
+        <translation>1 draw number hit</translation>
     </message>
     <message>
         <source>%1 números del sorteo acertados</source>
-        <translation>%1 numbers of the draw hit</translation>
+        <translation>%1 draw numbers hit</translation>
     </message>
     <message>
         <source>Comprobación terminada: %1; %2</source>
