@@ -17,7 +17,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "blinks the lines with three to five hits and celebrates a line with all\n"
     "six. Each profile keeps five saved tickets and the draw in an INI file.\n"
     "deved6 --check checks saved tickets from a terminal, without a window.\n"
-    "The interface is in Spanish.")
+    "The interface is in Spanish, and in English with deved6 --lang en.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
