@@ -1,6 +1,7 @@
 // The program under test of the start-up and memory benchmarks, started as a child process by
-// bench_startup and bench_memory. It starts like src/app/main.cpp, with the profile folder in a
-// temporary folder, and prints one report line (time since main(), peak resident memory):
+// bench_startup and bench_memory. It starts as the program does (src/app/main.cpp, which loads
+// the window module, and src/app/WindowEntry.cpp), with the profile folder in a temporary
+// folder, and prints one report line (time since main(), peak resident memory):
 //
 //   bench_program_probe startup      reports when the main window has been painted, then ends;
 //   bench_program_probe all-windows  also opens the save window, both mark-sheet views and the
@@ -10,7 +11,9 @@
 
 #include "bench_support.h"
 
+#include "app/FontConfigWarmUp.h"
 #include "app/LanguageChoice.h"
+#include "app/ProgramIcon.h"
 #include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
 #include "ui/celebration/Omedetou.h"
@@ -84,11 +87,15 @@ bool openWindow(deved::Form1& window, std::string_view name) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    QElapsedTimer sinceMain;
-    sinceMain.start();
+// The probe's window side, loaded by bench_program_probe_loader.cpp as the program's executable
+// loads its window module, and exported under the same name. Its first argument is the time at
+// which the executable's main() began (steady clock, nanoseconds), for the report.
+extern "C" __attribute__((visibility("default"))) int
+deved_run_window(int argc, char* argv[], deved::FontConfigWarmUp& fonts) {
+    const std::chrono::steady_clock::time_point mainStarted{
+        std::chrono::steady_clock::duration(std::stoll(argv[1]))};
     std::vector<std::string_view> windows;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "all-windows") == 0)
             windows.insert(windows.end(), std::begin(deved::bench::kProbeWindows),
                            std::end(deved::bench::kProbeWindows));
@@ -96,17 +103,20 @@ int main(int argc, char* argv[]) {
             windows.emplace_back(argv[i]);
     }
 
-    // Starts as src/app/main.cpp does.
+    // From here on as src/app/WindowEntry.cpp.
     QApplication app(argc, argv);
     deved::LanguageChoice language(QCoreApplication::arguments());
+    fonts.wait();
     deved::setUpProgram(language);
 
     QTemporaryDir profiles;
+    deved::ProgramIcon icon;
     deved::Form1 window{deved::ProfileStore(profiles.path())};
+    icon.apply();
 
     deved::bench::whenPainted(&window, [&] {
         if (windows.empty()) {
-            deved::bench::printProbeReport(sinceMain);
+            deved::bench::printProbeReport(mainStarted);
             QCoreApplication::quit();
             return;
         }
@@ -119,7 +129,7 @@ int main(int argc, char* argv[]) {
         }
         // Time for every window to paint and for the celebration to run a few frames.
         QTimer::singleShot(1000, [&] {
-            deved::bench::printProbeReport(sinceMain);
+            deved::bench::printProbeReport(mainStarted);
             QCoreApplication::quit();
         });
     });

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -72,10 +73,11 @@ inline void whenPainted(QWidget* window, std::function<void()> then) {
     window->installEventFilter(new FirstPaint(std::move(then)));
 }
 
-// The line a probe prints for its driver: the time since main() began and the peak memory.
-inline void printProbeReport(const QElapsedTimer& sinceMain) {
-    std::printf("painted %.3f ms, peak resident %ld kB\n", double(sinceMain.nsecsElapsed()) / 1e6,
-                peakResidentKb());
+// The line a probe prints for its driver: the time since its main() began and the peak memory.
+inline void printProbeReport(std::chrono::steady_clock::time_point mainStarted) {
+    const std::chrono::duration<double, std::milli> sinceMain =
+        std::chrono::steady_clock::now() - mainStarted;
+    std::printf("painted %.3f ms, peak resident %ld kB\n", sinceMain.count(), peakResidentKb());
     std::fflush(stdout);
 }
 

@@ -40,8 +40,7 @@ constexpr QSize kOtherWindows[] = {{707, 435}, {219, 423}, {368, 390}, {0, 0}};
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QElapsedTimer sinceMain;
-    sinceMain.start();
+    const auto mainStarted = std::chrono::steady_clock::now();
     const bool withWindows = argc > 1 && std::strcmp(argv[1], "windows") == 0;
     const bool withFonts = withWindows || (argc > 1 && std::strcmp(argv[1], "fonts") == 0);
     QApplication app(argc, argv);
@@ -65,7 +64,7 @@ int main(int argc, char* argv[]) {
     }
     deved::bench::whenPainted(&window, [&] {
         if (!withWindows) {
-            deved::bench::printProbeReport(sinceMain);
+            deved::bench::printProbeReport(mainStarted);
             QCoreApplication::quit();
             return;
         }
@@ -79,7 +78,7 @@ int main(int argc, char* argv[]) {
             }
         }
         QTimer::singleShot(1000, [&] {
-            deved::bench::printProbeReport(sinceMain);
+            deved::bench::printProbeReport(mainStarted);
             QCoreApplication::quit();
         });
     });

@@ -2,7 +2,6 @@
 
 #include "app/LanguageChoice.h"
 #include "app/ProgramName.h"
-#include "ui/art/MainWindowArt.h"
 #include "ui/kit/VbStyle.h"
 
 #include <QApplication>
@@ -20,7 +19,6 @@ void setUpProgram(LanguageChoice& language) {
     // would load a font, and its fallbacks, that nothing shows. The design's base font is also
     // what its message boxes were written for.
     QApplication::setFont(designFont(Face::SansSerif, 8.25));
-    QApplication::setWindowIcon(MainWindowArt::programIcon());
 }
 
 } // namespace deved

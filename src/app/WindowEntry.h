@@ -7,15 +7,18 @@
 
 namespace deved {
 
+class FontConfigWarmUp;
+
 // The name under which the module exports its entry point, for dlsym().
 inline constexpr char kWindowEntryName[] = "deved_run_window";
 
-// The entry point's type: main()'s arguments in, the exit status out.
-using WindowEntry = int (*)(int argc, char* argv[]);
+// The entry point's type: main()'s arguments and fontconfig's set-up, begun by the executable,
+// in; the exit status out.
+using WindowEntry = int (*)(int argc, char* argv[], FontConfigWarmUp& fonts);
 
 } // namespace deved
 
-// Creates the QApplication, sets the program up (ProgramSetup), shows the main window and runs
-// until it closes. Every start of the window goes through here, the one place where the
-// application object is made.
-extern "C" int deved_run_window(int argc, char* argv[]);
+// Creates the QApplication, waits for `fonts`, sets the program up (ProgramSetup), shows the
+// main window and runs until it closes. Every start of the window goes through here, the one
+// place where the application object is made.
+extern "C" int deved_run_window(int argc, char* argv[], deved::FontConfigWarmUp& fonts);

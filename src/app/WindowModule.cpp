@@ -30,6 +30,12 @@ WindowModule WindowModule::ofThisProgram() {
     return WindowModule(program);
 }
 
+WindowModule WindowModule::fromFile(const std::filesystem::path& file) {
+    WindowModule module;
+    module.load(file);
+    return module;
+}
+
 std::filesystem::path WindowModule::besideProgram(const std::filesystem::path& program) {
     return program.parent_path() / kFileName;
 }
@@ -76,9 +82,9 @@ QString WindowModule::error() const {
     return {};
 }
 
-int WindowModule::run(int argc, char* argv[]) const {
+int WindowModule::run(int argc, char* argv[], FontConfigWarmUp& fonts) const {
     if (entry_)
-        return entry_(argc, argv);
+        return entry_(argc, argv, fonts);
     // A Qt Core application only, for the translator of the language asked for.
     QCoreApplication app(argc, argv);
     LanguageChoice language(QCoreApplication::arguments());

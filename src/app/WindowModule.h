@@ -27,6 +27,8 @@ public:
     explicit WindowModule(const std::filesystem::path& program);
     // The module of the running executable (/proc/self/exe).
     static WindowModule ofThisProgram();
+    // A module with the same entry point at `file` (the benchmarks' probe has its own).
+    static WindowModule fromFile(const std::filesystem::path& file);
 
     // The places looked at, in order: beside the executable, then the installed place.
     static std::filesystem::path besideProgram(const std::filesystem::path& program);
@@ -38,8 +40,9 @@ public:
     QString error() const;
 
     // Runs the window and returns its exit status; without the module, says why on stderr in
-    // one line, in the language that --lang asks for, and returns kExitNoWindow.
-    int run(int argc, char* argv[]) const;
+    // one line, in the language that --lang asks for, and returns kExitNoWindow. The window
+    // waits for `fonts` before it looks up its first font.
+    int run(int argc, char* argv[], FontConfigWarmUp& fonts) const;
 
 private:
     enum class Problem { None, ProgramUnknown, Missing, Unloadable };

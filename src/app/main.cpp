@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/FontConfigWarmUp.h"
 #include "app/WindowModule.h"
 
 int main(int argc, char* argv[]) {
@@ -7,5 +8,8 @@ int main(int argc, char* argv[]) {
     // and Qt Widgets.
     if (!deved::CommandLine::isForWindow(argc, argv))
         return deved::CommandLine::run(argc, argv);
-    return deved::WindowModule::ofThisProgram().run(argc, argv);
+    // Fontconfig reads its configuration while the module loads Qt Gui and Qt Widgets and the
+    // window builds its application object.
+    deved::FontConfigWarmUp fonts;
+    return deved::WindowModule::ofThisProgram().run(argc, argv, fonts);
 }

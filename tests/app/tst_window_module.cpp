@@ -1,4 +1,5 @@
 #include "app/ExitStatus.h"
+#include "app/FontConfigWarmUp.h"
 #include "app/WindowModule.h"
 
 #include <QApplication>
@@ -111,7 +112,8 @@ void TestWindowModule::opensTheMainWindow() {
         argv.push_back(argument.data());
     argv.push_back(nullptr);
     seen = {};
-    QCOMPARE(module.entry()(int(arguments.size()), argv.data()), 0);
+    FontConfigWarmUp fonts;
+    QCOMPARE(module.entry()(int(arguments.size()), argv.data(), fonts), 0);
 
     QVERIFY(seen.ran);
     QVERIFY(seen.widgetsApplication);

@@ -9,6 +9,12 @@ namespace deved::artwork {
 
 void paintLotteryBall(QPainter& painter, QPointF centre, qreal radius, const QColor& colour,
                       const QString& number, Shadow shadow, int numberPixels) {
+    paintLotteryBallBody(painter, centre, radius, colour, shadow);
+    paintLotteryBallNumber(painter, centre, radius, number, numberPixels);
+}
+
+void paintLotteryBallBody(QPainter& painter, QPointF centre, qreal radius, const QColor& colour,
+                          Shadow shadow) {
     painter.save();
     painter.setPen(Qt::NoPen);
     if (shadow == Shadow::Soft) {
@@ -26,6 +32,12 @@ void paintLotteryBall(QPainter& painter, QPointF centre, qreal radius, const QCo
     // The white disc that carries the number.
     painter.setBrush(QColor(250, 250, 245));
     painter.drawEllipse(centre, radius * 0.55, radius * 0.55);
+    painter.restore();
+}
+
+void paintLotteryBallNumber(QPainter& painter, QPointF centre, qreal radius, const QString& number,
+                            int numberPixels) {
+    painter.save();
     QFont font = boldFont(Face::SansSerif, 9);
     font.setPixelSize(numberPixels > 0 ? numberPixels : qMax(6, int(radius * 0.7)));
     painter.setFont(font);

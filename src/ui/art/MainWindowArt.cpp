@@ -23,6 +23,34 @@ QPixmap blankPixmap(QSize size, qreal devicePixelRatio) {
     return pixmap;
 }
 
+// Lottery balls down the free column at the right of the main window.
+struct Ball {
+    int xTwips, yTwips, number;
+    QColor colour;
+};
+const std::array<Ball, 6> kBalls{{
+    {9460, 2520, 7, QColor(200, 40, 40)},
+    {9460, 3150, 13, QColor(230, 150, 20)},
+    {9460, 3780, 21, QColor(40, 140, 60)},
+    {9460, 4410, 29, QColor(30, 90, 190)},
+    {9460, 5040, 36, QColor(130, 50, 160)},
+    {9460, 5670, 43, QColor(20, 150, 160)},
+}};
+constexpr int kBallRadiusTwips = 255;
+
+// The icon's ball: its size, and the size of its number, for the icon's largest size.
+struct IconBall {
+    int side;
+    int numberPixels; // 0: the ball's own size
+};
+IconBall iconBall(IconSizes sizes) {
+    // The ball is drawn once at the largest size and scaled down for the others: drawing its
+    // number at every size would load a font at every size, the slowest part of starting up.
+    // For the same reason the window icon's number takes the size of the line letters' font
+    // (24 pixels, bold), which the main window loads anyway.
+    return sizes == IconSizes::Window ? IconBall{64, 24} : IconBall{256, 0};
+}
+
 } // namespace
 
 QPixmap background(QSize size, qreal devicePixelRatio) {
@@ -30,6 +58,12 @@ QPixmap background(QSize size, qreal devicePixelRatio) {
 }
 
 QImage backgroundImage(QSize size, qreal devicePixelRatio) {
+    QImage picture = backgroundShapes(size, devicePixelRatio);
+    paintBackgroundLettering(picture);
+    return picture;
+}
+
+QImage backgroundShapes(QSize size, qreal devicePixelRatio) {
     // Opaque, so that putting a piece of it back under a repainted label is a plain copy.
     QImage picture(size * devicePixelRatio, QImage::Format_RGB32);
     picture.setDevicePixelRatio(devicePixelRatio);
@@ -57,22 +91,20 @@ QImage backgroundImage(QSize size, qreal devicePixelRatio) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area.adjusted(1, 1, -1, -1));
 
-    // Lottery balls down the free column at the right.
-    struct Ball {
-        int xTwips, yTwips, number;
-        QColor colour;
-    };
-    const std::array<Ball, 6> balls{{
-        {9460, 2520, 7, QColor(200, 40, 40)},
-        {9460, 3150, 13, QColor(230, 150, 20)},
-        {9460, 3780, 21, QColor(40, 140, 60)},
-        {9460, 4410, 29, QColor(30, 90, 190)},
-        {9460, 5040, 36, QColor(130, 50, 160)},
-        {9460, 5670, 43, QColor(20, 150, 160)},
-    }};
-    for (const Ball& ball : balls)
-        artwork::paintLotteryBall(painter, QPointF(px(ball.xTwips), px(ball.yTwips)), px(255),
-                                  ball.colour, QString::number(ball.number));
+    // The balls, without their numbers.
+    for (const Ball& ball : kBalls)
+        artwork::paintLotteryBallBody(painter, QPointF(px(ball.xTwips), px(ball.yTwips)),
+                                      px(kBallRadiusTwips), ball.colour);
+    painter.end();
+    return picture;
+}
+
+void paintBackgroundLettering(QImage& shapes) {
+    QPainter painter(&shapes);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Ball& ball : kBalls)
+        artwork::paintLotteryBallNumber(painter, QPointF(px(ball.xTwips), px(ball.yTwips)),
+                                        px(kBallRadiusTwips), QString::number(ball.number));
 
     // The program's name under the balls, in fonts the window's fields use anyway: every
     // other font or size would cost start-up the loading of one more font.
@@ -85,8 +117,6 @@ QImage backgroundImage(QSize size, qreal devicePixelRatio) {
     painter.setFont(boldFont(Face::TimesNewRoman, 45)); // the bonus field's font
     painter.drawText(QRectF(px(8880), px(6540), px(1140), px(660)), Qt::AlignCenter,
                      QStringLiteral("6"));
-    painter.end();
-    return picture;
 }
 
 QPixmap optionsPanel(QSize size, qreal devicePixelRatio) {
@@ -146,27 +176,35 @@ QPixmap menuButton(QSize size, bool hover, qreal devicePixelRatio) {
 }
 
 QIcon programIcon(IconSizes sizes) {
-    // The ball is drawn once at the largest size and scaled down for the others: drawing its
-    // number at every size would load a font at every size, the slowest part of starting up.
-    // For the same reason the window icon's number takes the size of the line letters' font
-    // (24 pixels, bold), which the main window loads anyway.
-    const int largest = sizes == IconSizes::Window ? 64 : 256;
-    const int numberPixels = sizes == IconSizes::Window ? 24 : 0;
-    QPixmap ball(largest, largest);
+    return programIcon(programIconBall(sizes), sizes);
+}
+
+QImage programIconBall(IconSizes sizes) {
+    const int side = iconBall(sizes).side;
+    QImage ball(side, side, QImage::Format_ARGB32_Premultiplied);
     ball.fill(Qt::transparent);
     QPainter painter(&ball);
     painter.setRenderHint(QPainter::Antialiasing);
-    artwork::paintLotteryBall(painter, QPointF(largest / 2.0, largest / 2.0), largest * 0.47,
-                              QColor(200, 40, 40), QStringLiteral("6"), artwork::Shadow::None,
-                              numberPixels);
+    artwork::paintLotteryBallBody(painter, QPointF(side / 2.0, side / 2.0), side * 0.47,
+                                  QColor(200, 40, 40));
+    return ball;
+}
+
+QIcon programIcon(QImage ball, IconSizes sizes) {
+    const IconBall look = iconBall(sizes);
+    QPainter painter(&ball);
+    painter.setRenderHint(QPainter::Antialiasing);
+    artwork::paintLotteryBallNumber(painter, QPointF(look.side / 2.0, look.side / 2.0),
+                                    look.side * 0.47, QStringLiteral("6"), look.numberPixels);
     painter.end();
 
     QIcon icon;
     for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        if (side < largest)
-            icon.addPixmap(ball.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        else if (side == largest)
-            icon.addPixmap(ball);
+        if (side < look.side)
+            icon.addPixmap(QPixmap::fromImage(
+                ball.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        else if (side == look.side)
+            icon.addPixmap(QPixmap::fromImage(ball));
     }
     return icon;
 }

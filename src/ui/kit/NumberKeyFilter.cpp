@@ -91,10 +91,15 @@ private:
     QString accepted_; // the text the box holds now
 };
 
+// QLineEdit's largest limit, which a new box has.
+constexpr int kLargestMaxLength = 32767;
+
 } // namespace
 
 void setTypingLimit(QLineEdit* edit, int limit) {
-    edit->setMaxLength(32767);
+    // Qt's own limit stays at its largest, a new box's: setting it lays the text out again.
+    if (edit->maxLength() != kLargestMaxLength)
+        edit->setMaxLength(kLargestMaxLength);
     edit->setValidator(new TypingLimit(limit, edit));
 }
 
