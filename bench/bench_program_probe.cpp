@@ -13,7 +13,6 @@
 
 #include "app/FontConfigWarmUp.h"
 #include "app/LanguageChoice.h"
-#include "app/ProgramIcon.h"
 #include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
 #include "ui/celebration/Omedetou.h"
@@ -110,9 +109,7 @@ deved_run_window(int argc, char* argv[], deved::FontConfigWarmUp& fonts) {
     deved::setUpProgram(language);
 
     QTemporaryDir profiles;
-    deved::ProgramIcon icon;
     deved::Form1 window{deved::ProfileStore(profiles.path())};
-    icon.apply();
 
     deved::bench::whenPainted(&window, [&] {
         if (windows.empty()) {

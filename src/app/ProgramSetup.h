@@ -5,10 +5,9 @@ namespace deved {
 class LanguageChoice;
 
 // What the program sets up once its QApplication exists, before the main window opens: its
-// name (which names the user's data folder), its base font, and its language: the
+// name (which names the user's data folder), its icon, its base font, and its language: the
 // program's texts and Qt's own ("Sí", "Cancelar") in the language of `language`, which must
 // outlive the application's windows.
-// (The icon is ProgramIcon's, drawn while the main window is built.)
 void setUpProgram(LanguageChoice& language);
 
 } // namespace deved

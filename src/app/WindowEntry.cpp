@@ -2,7 +2,6 @@
 
 #include "app/FontConfigWarmUp.h"
 #include "app/LanguageChoice.h"
-#include "app/ProgramIcon.h"
 #include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
 #include "ui/main/Form1.h"
@@ -18,9 +17,7 @@ deved_run_window(int argc, char* argv[], deved::FontConfigWarmUp& fonts) {
     fonts.wait(); // before the first font is looked up, in setUpProgram
     deved::setUpProgram(language);
 
-    deved::ProgramIcon icon;
     deved::Form1 mainWindow{deved::ProfileStore(deved::ProfileStore::defaultFolder())};
-    icon.apply();
     mainWindow.show();
     return QApplication::exec();
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,8 @@ struct WindowSeen {
     QString cancelButton; // Qt's own text, from Qt's catalogue of the language
     QString firstPrize;   // one of the program's texts, from its own catalogue
     QStringList shownWindows;
+    QList<QSize> iconSizes; // of the application's window icon
+    QColor iconBall;        // a pixel of its largest size, on the ball above the number
 };
 WindowSeen seen;
 
@@ -41,6 +44,9 @@ void watchTheWindow() {
             seen.applicationName = QCoreApplication::applicationName();
             seen.cancelButton = QCoreApplication::translate("QPlatformTheme", "Cancel");
             seen.firstPrize = QCoreApplication::translate("deved::PrizeLabels", "1º");
+            const QIcon icon = QApplication::windowIcon();
+            seen.iconSizes = icon.availableSizes();
+            seen.iconBall = icon.pixmap(QSize(64, 64)).toImage().pixelColor(32, 8);
             for (const QWidget* widget : QApplication::topLevelWidgets())
                 if (widget->isVisible())
                     seen.shownWindows << widget->windowTitle();
@@ -121,6 +127,11 @@ void TestWindowModule::opensTheMainWindow() {
     QTEST(seen.cancelButton, "cancelButton");
     QTEST(seen.firstPrize, "firstPrize");
     QCOMPARE(seen.shownWindows, QStringList{"DEVED 6"});
+    // The icon, drawn only when asked for (the offscreen platform never asks): every window
+    // size, and the red ball.
+    QCOMPARE(seen.iconSizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    QCOMPARE(seen.iconBall.alpha(), 255);
+    QVERIFY2(seen.iconBall.red() > 2 * seen.iconBall.blue(), qPrintable(seen.iconBall.name()));
 }
 
 void TestWindowModule::programFindsItsModule_data() {
