@@ -16,19 +16,28 @@ namespace deved {
 class FontConfigWarmUp {
 public:
     FontConfigWarmUp();
-    ~FontConfigWarmUp() { wait(); }
+    // Without a window that took fontconfig over, takes it down again, as Qt does when its
+    // application ends (a run that never opened the window would leave it all allocated).
+    ~FontConfigWarmUp();
     FontConfigWarmUp(const FontConfigWarmUp&) = delete;
     FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;
 
-    // Returns once fontconfig is set up, or has failed to be. Inline: the window module calls
-    // it on the executable's object.
+    // Returns once fontconfig is set up, or has failed to be; from then on it is Qt's. Inline:
+    // the window module calls it on the executable's object.
     void wait() {
+        join();
+        takenOver_ = true;
+    }
+
+private:
+    void join() {
         if (thread_.joinable())
             thread_.join();
     }
 
-private:
+    void* library_ = nullptr;
     std::thread thread_;
+    bool takenOver_ = false;
 };
 
 } // namespace deved
