@@ -91,8 +91,8 @@ Form1::Form1(ProfileStore store, QWidget* parent)
     setAutoFillBackground(false);
 
     // Creation order is drawing order among the window's own children: the ticket's frame lines
-    // come after the ticket background, and the options panel, built last, covers the draw and
-    // the ticket while it is open.
+    // come after the ticket background. The options panel, built when first opened, covers the
+    // draw and the ticket while it is open.
     buildDraw();
     buildResults();
     buildTicket();

@@ -60,10 +60,35 @@ OptionsMenu::OptionsMenu(QWidget* window) : QObject(window), window_(window) {
     const QString buttonHelp = tr("Abre y cierra el menú de opciones (F10)");
     label5_->setToolTip(buttonHelp);
     label5_->setAccessibleDescription(buttonHelp);
-
-    picture2_ = new QLabel(window);
-    picture2_->setGeometry(twipsRect(480, 480, 1815, 3855));
     drawPictures();
+    describeButtonForAssistiveTechnology();
+
+    // The button goes back to its normal picture when the mouse moves on the window's background.
+    window->setMouseTracking(true);
+    window->installEventFilter(this);
+    // As with a menu bar, F10 opens the menu from the keyboard.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    connect(f10, &QShortcut::activated, this, &OptionsMenu::toggleFromKeyboard);
+}
+
+QLabel* OptionsMenu::panel() {
+    buildPanel();
+    return picture2_;
+}
+
+QLabel* OptionsMenu::entry(int index) {
+    buildPanel();
+    return entries_.at(index);
+}
+
+void OptionsMenu::buildPanel() {
+    // Built when the menu first opens: the window starts without it, and sooner.
+    if (picture2_)
+        return;
+    picture2_ = new QLabel(window_);
+    picture2_->setGeometry(twipsRect(480, 480, 1815, 3855));
+    picture2_->setPixmap(
+        MainWindowArt::optionsPanel(picture2_->size(), window_->devicePixelRatio()));
     picture2_->setMouseTracking(true);
     picture2_->setAttribute(Qt::WA_NoMousePropagation);
     picture2_->installEventFilter(this);
@@ -80,21 +105,18 @@ OptionsMenu::OptionsMenu(QWidget* window) : QObject(window), window_(window) {
         setLit(i, false);
     }
     picture2_->hide();
-    describeForAssistiveTechnology();
-
-    // The button goes back to its normal picture when the mouse moves on the window's background.
-    window->setMouseTracking(true);
-    window->installEventFilter(this);
-    // As with a menu bar, F10 opens the menu from the keyboard.
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
-    connect(f10, &QShortcut::activated, this, &OptionsMenu::toggleFromKeyboard);
+    // The last child of the window, so that the open panel covers every other control.
+    picture2_->raise();
+    describePanelForAssistiveTechnology();
 }
 
 bool OptionsMenu::isOpen() const {
-    return picture2_->isVisible();
+    return picture2_ && picture2_->isVisible();
 }
 
 void OptionsMenu::close() {
+    if (!picture2_)
+        return;
     // A menu opened from the keyboard holds the window's focus, which goes back where it was.
     const bool openedFromKeyboard = window_->focusWidget() == picture2_;
     // The focus goes back before the panel hides: a panel hidden with the focus passes it on to
@@ -113,7 +135,7 @@ void OptionsMenu::closePanel(bool openedFromKeyboard) {
     keyboardEntry_ = -1;
 }
 
-void OptionsMenu::describeForAssistiveTechnology() {
+void OptionsMenu::describeButtonForAssistiveTechnology() {
     // To a screen reader the button, the panel and its entries are what they do: a menu button,
     // a menu and its items, which take the focus as the keyboard or the mouse lights them.
     AccessibleControl::describe(label5_, {QAccessible::ButtonMenu,
@@ -125,6 +147,9 @@ void OptionsMenu::describeForAssistiveTechnology() {
                                           [this] { toggle(); },
                                           {}});
     label5_->setAccessibleName(label5_->text());
+}
+
+void OptionsMenu::describePanelForAssistiveTechnology() {
     AccessibleControl::describe(picture2_, {QAccessible::PopupMenu, {}, {}, {}});
     picture2_->setAccessibleName(label5_->text());
     for (int i = 0; i < kEntries; ++i) {
@@ -154,7 +179,7 @@ void OptionsMenu::toggle() {
         return;
     }
     focusBeforeMenu_ = window_->focusWidget();
-    picture2_->show();
+    panel()->show();
     picture2_->setFocus(Qt::ShortcutFocusReason);
     lightForKeyboard(0);
 }
@@ -164,9 +189,18 @@ void OptionsMenu::drawPictures() {
     if (!bt1M_.isNull() && bt1M_.devicePixelRatio() == ratio)
         return;
     bt1M_ = MainWindowArt::menuButton(bt_->size(), false, ratio);
-    bt2M_ = MainWindowArt::menuButton(bt_->size(), true, ratio);
-    bt_->setPixmap(buttonLit_ ? bt2M_ : bt1M_);
-    picture2_->setPixmap(MainWindowArt::optionsPanel(picture2_->size(), ratio));
+    bt2M_ = QPixmap(); // drawn when the mouse first comes
+    bt_->setPixmap(buttonPicture(buttonLit_));
+    if (picture2_)
+        picture2_->setPixmap(MainWindowArt::optionsPanel(picture2_->size(), ratio));
+}
+
+const QPixmap& OptionsMenu::buttonPicture(bool lit) {
+    if (!lit)
+        return bt1M_;
+    if (bt2M_.isNull())
+        bt2M_ = MainWindowArt::menuButton(bt_->size(), true, bt1M_.devicePixelRatio());
+    return bt2M_;
 }
 
 void OptionsMenu::choose(int index) {
@@ -219,7 +253,7 @@ void OptionsMenu::setButtonLit(bool lit) {
     if (buttonLit_ == lit)
         return;
     buttonLit_ = lit;
-    bt_->setPixmap(lit ? bt2M_ : bt1M_);
+    bt_->setPixmap(buttonPicture(lit));
 }
 
 void OptionsMenu::setLit(int index, bool lit) {
@@ -250,7 +284,7 @@ bool OptionsMenu::eventFilter(QObject* watched, QEvent* event) {
             if (isOpen())
                 close();
             else
-                picture2_->show();
+                panel()->show();
         }
         return false;
     }

@@ -42,14 +42,15 @@ public:
     };
     static constexpr int kEntries = 9;
 
-    // Builds the button and the panel on `window`. Build it after the window's other controls:
-    // the open panel covers them.
+    // Builds the button on `window`; the panel follows when the menu first opens, above the
+    // window's other controls, which it covers while open.
     explicit OptionsMenu(QWidget* window);
 
-    QLabel* button() const { return bt_; }                        // the button's picture
-    QLabel* caption() const { return label5_; }                   // "Opciones" on it
-    QLabel* panel() const { return picture2_; }                   // the panel
-    QLabel* entry(int index) const { return entries_.at(index); } // from the top
+    QLabel* button() const { return bt_; }      // the button's picture
+    QLabel* caption() const { return label5_; } // "Opciones" on it
+    // The panel and its entries (from the top), built when first asked for.
+    QLabel* panel();
+    QLabel* entry(int index);
     bool isOpen() const;
 
     // Closes the panel; a menu opened from the keyboard gives the keyboard back.
@@ -58,8 +59,8 @@ public:
     void toggleFromKeyboard();
     // The same from wherever the keyboard is: the "press" of the button to a screen reader.
     void toggle();
-    // Draws the button's and the panel's pictures for the window's pixel density, unless they
-    // already are.
+    // Draws the button's (and an opened panel's) pictures for the window's pixel density, unless
+    // they already are.
     void drawPictures();
 
 signals:
@@ -73,7 +74,10 @@ private:
     void closePanel(bool openedFromKeyboard);
     void lightForKeyboard(int index);
     void reportFocus(int index);
-    void describeForAssistiveTechnology();
+    void buildPanel();
+    void describeButtonForAssistiveTechnology();
+    void describePanelForAssistiveTechnology();
+    const QPixmap& buttonPicture(bool lit); // draws the lit one when first shown
     void setLit(int index, bool lit);
     void setButtonLit(bool lit);
     bool keyPress(const QKeyEvent* key);
@@ -84,7 +88,7 @@ private:
     QLabel* picture2_ = nullptr;
     std::array<QLabel*, kEntries> entries_{};
     QPixmap bt1M_;                      // the button's picture, normal
-    QPixmap bt2M_;                      // and under the mouse
+    QPixmap bt2M_;                      // and under the mouse; null until first needed
     bool buttonLit_ = false;            // the button shows its picture under the mouse
     std::array<bool, kEntries> lit_{};  // entries shown green and bold
     int keyboardEntry_ = -1;            // the entry Enter chooses; -1 for none

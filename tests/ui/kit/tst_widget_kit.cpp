@@ -2,10 +2,13 @@
 #include "ui/kit/CommandButton.h"
 #include "ui/kit/FlatButton.h"
 #include "ui/kit/LineShape.h"
+#include "ui/kit/ProfileSelector.h"
 #include "ui/kit/ShapeBox.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/VbStyle.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -30,6 +33,8 @@ private slots:
     void blinkingLabelPaintsWhatALabelPaints();
     void buttonsClickOnEnterAndSpace_data();
     void buttonsClickOnEnterAndSpace();
+    void profileListOpensAsAnEditableComboBoxList_data();
+    void profileListOpensAsAnEditableComboBoxList();
 };
 
 using ColourSetter = std::function<void(QWidget*, const QColor&)>;
@@ -232,6 +237,48 @@ void TestWidgetKit::buttonsClickOnEnterAndSpace() {
         QCOMPARE(clicked.count(), clicks);
         QVERIFY(!button->isDown());
     }
+}
+
+void TestWidgetKit::profileListOpensAsAnEditableComboBoxList_data() {
+    QTest::addColumn<int>("extraNames");
+    QTest::newRow("the two profiles") << 0;
+    QTest::newRow("more names than the list shows") << 20;
+}
+
+// The profile box builds its list only when it first opens, with a font given before that: the
+// list then opens as the list of a Qt editable combo box with the same names, font and colours,
+// in size, scroll bar and pixels.
+void TestWidgetKit::profileListOpensAsAnEditableComboBoxList() {
+    QFETCH(int, extraNames);
+    QWidget window;
+    window.resize(400, 300);
+    auto* profiles = new ProfileSelector(&window);
+    auto* reference = new QComboBox(&window);
+    reference->setEditable(true);
+    reference->addItems({QStringLiteral("ZE6"), QStringLiteral("Zavidar")});
+    reference->setPalette(profiles->palette());
+    for (int i = 0; i < extraNames; ++i) {
+        profiles->addItem(QStringLiteral("P%1").arg(i));
+        reference->addItem(QStringLiteral("P%1").arg(i));
+    }
+    for (QComboBox* box : {static_cast<QComboBox*>(profiles), reference}) {
+        box->setGeometry(10, 10, 65, 21);
+        box->setFont(boldFont(Face::SansSerif, 8.25));
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // One list open at a time, as the user has them.
+    QList<QImage> lists;
+    for (QComboBox* box : {static_cast<QComboBox*>(profiles), reference}) {
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        lists.append(box->view()->window()->grab().toImage());
+        box->hidePopup();
+    }
+    QCOMPARE(profiles->view()->verticalScrollBarPolicy(),
+             reference->view()->verticalScrollBarPolicy());
+    QCOMPARE(profiles->view()->font(), reference->view()->font());
+    QCOMPARE(lists.front(), lists.back());
 }
 
 QTEST_MAIN(TestWidgetKit)
