@@ -35,7 +35,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
@@ -207,16 +206,7 @@ void Form1::buildResults() {
     bar.setColor(QPalette::Window, palette::orange);
     label4_->setPalette(bar);
 
-    text2_ = new QPlainTextEdit(this);
-    text2_->setGeometry(twipsRect(6960, 480, 2055, 1575));
-    text2_->setFont(designFont(Face::SansSerif, 12));
-    text2_->setEnabled(false); // the trail is written by the checks only
-    QPalette trail = text2_->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        trail.setColor(group, QPalette::Base, palette::black);
-        trail.setColor(group, QPalette::Text, palette::green);
-    }
-    text2_->setPalette(trail);
+    trail_ = new CheckTrail(this, twipsRect(6960, 480, 2055, 1575), tr("Números comprobados"));
 
     list1_ = new QListWidget(this);
     list1_->setGeometry(twipsRect(9120, 480, 735, 1590));
@@ -379,7 +369,6 @@ void Form1::setUpAccessibility() {
     label2_->setAccessibleName(tr("Número que se comprueba"));
     label1_->setAccessibleDescription(tr("Estado de la comprobación"));
     label4_->setAccessibleDescription(tr("Progreso de la comprobación"));
-    text2_->setAccessibleName(tr("Números comprobados"));
     list1_->setAccessibleName(tr("Números acertados"));
     command10_->setAccessibleName(tr("Salir"));
 }
@@ -438,11 +427,8 @@ void Form1::bindRun() {
             [this](int cursor) { label2_->setText(QString::number(cursor)); });
     connect(&run_, &VerificationRun::fieldMatchedChanged, this, &Form1::showMatch);
     connect(&run_, &VerificationRun::drawHitChanged, this, &Form1::showDrawHit);
-    connect(&run_, &VerificationRun::fieldChecked, this, [this](int, const QString& text) {
-        QTextCursor caret = text2_->textCursor();
-        caret.insertText(text + QLatin1Char(' '));
-        text2_->setTextCursor(caret);
-    });
+    connect(&run_, &VerificationRun::fieldChecked, trail_,
+            [this](int, const QString& text) { trail_->append(text); });
     connect(&run_, &VerificationRun::numberFound, this,
             [this](int, int drawField, const QString& text) { showFound(drawField, text); });
     connect(&run_, &VerificationRun::lineCountChanged, this,
@@ -453,7 +439,7 @@ void Form1::bindRun() {
     connect(&run_, &VerificationRun::progressChanged, this, &Form1::showProgress);
     connect(&run_, &VerificationRun::runStarted, this, [this] {
         list1_->clear();
-        text2_->clear();
+        trail_->clear();
     });
     connect(&run_, &VerificationRun::highlightChanged, this, &Form1::showHighlight);
     connect(&run_, &VerificationRun::celebrationRequested, this, &Form1::showCelebration);

@@ -3,6 +3,7 @@
 #include "check/VerificationRun.h"
 #include "model/TicketLayout.h"
 #include "store/ProfileSession.h"
+#include "ui/main/CheckTrail.h"
 #include "ui/main/OptionsMenu.h"
 
 #include <QImage>
@@ -70,7 +71,7 @@ public:
     QWidget* Picture1() const { return picture1_; }
     QLabel* Label9() const { return label9_; }                   // how many draw fields were hit
     QListWidget* List1() const { return list1_; }                // found numbers
-    QPlainTextEdit* Text2() const { return text2_; }             // check trail
+    QPlainTextEdit* Text2() const { return trail_->box(); }      // check trail
     PrizeDisplay* prizeDisplay() const { return prizeDisplay_; } // tiers, bonus rings
     EntryProblemDisplay* entryProblems() const { return entryProblems_; } // typing marks
     // The summary of a finished check, for a screen reader.
@@ -176,7 +177,7 @@ private:
     QWidget* picture1_ = nullptr;
     ShapeBox* shape3_ = nullptr;
     QListWidget* list1_ = nullptr;
-    QPlainTextEdit* text2_ = nullptr;
+    CheckTrail* trail_ = nullptr;
     ProfileSelector* combo1_ = nullptr;
     FlatButton* command3_ = nullptr;
     FlatButton* command5_ = nullptr;
