@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QObject>
-#include <QPalette>
-#include <QRect>
 
-class QFrame;
 class QPlainTextEdit;
+class QRect;
 class QWidget;
 
 namespace deved {
+
+class EmptyBoxFrame;
 
 // The check trail of the main window: a disabled text box into which every check writes the
 // number it checked. It starts empty, and an empty box is only a frame: until the first number
@@ -29,11 +29,8 @@ public:
     void clear();
 
 private:
-    QWidget* window_;
-    QFrame* empty_ = nullptr; // the stand-in, until the box is built
+    EmptyBoxFrame* empty_; // the stand-in, until the box is built
     QPlainTextEdit* box_ = nullptr;
-    QPalette palette_; // the box's colours: green on black in every state
-    QString name_;
 };
 
 } // namespace deved

@@ -32,7 +32,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -208,12 +207,7 @@ void Form1::buildResults() {
 
     trail_ = new CheckTrail(this, twipsRect(6960, 480, 2055, 1575), tr("Números comprobados"));
 
-    list1_ = new QListWidget(this);
-    list1_->setGeometry(twipsRect(9120, 480, 735, 1590));
-    QPalette found = list1_->palette();
-    found.setColor(QPalette::Base, palette::black);
-    found.setColor(QPalette::Text, palette::greyC0);
-    list1_->setPalette(found);
+    foundList_ = new FoundList(this, twipsRect(9120, 480, 735, 1590), tr("Números acertados"));
 }
 
 void Form1::buildTicket() {
@@ -369,7 +363,6 @@ void Form1::setUpAccessibility() {
     label2_->setAccessibleName(tr("Número que se comprueba"));
     label1_->setAccessibleDescription(tr("Estado de la comprobación"));
     label4_->setAccessibleDescription(tr("Progreso de la comprobación"));
-    list1_->setAccessibleName(tr("Números acertados"));
     command10_->setAccessibleName(tr("Salir"));
 }
 
@@ -389,7 +382,7 @@ void Form1::setUpTabOrder() {
         chain.append(option);
     chain.append(command5_);
     chain.append(command8_);
-    chain.append(list1_);
+    chain.append(foundList_->focusStop());
     for (int i = 0; i + 1 < chain.size(); ++i)
         setTabOrder(chain[i], chain[i + 1]);
 }
@@ -438,7 +431,7 @@ void Form1::bindRun() {
     connect(&run_, &VerificationRun::statusChanged, label1_, &QLabel::setText);
     connect(&run_, &VerificationRun::progressChanged, this, &Form1::showProgress);
     connect(&run_, &VerificationRun::runStarted, this, [this] {
-        list1_->clear();
+        foundList_->clear();
         trail_->clear();
     });
     connect(&run_, &VerificationRun::highlightChanged, this, &Form1::showHighlight);
@@ -563,7 +556,7 @@ void Form1::showFound(int drawField, const QString& text) {
     QLineEdit* field = happio_[drawField];
     field->setSelection(0, int(field->text().size()));
     field->setFocus();
-    list1_->addItem(text);
+    foundList_->add(text);
 }
 
 void Form1::showMatch(int field, bool matched) {
