@@ -37,29 +37,48 @@ QString PrizeDisplay::staleNoticeText() {
 }
 
 PrizeDisplay::PrizeDisplay(Form1& window) : QObject(&window), window_(window) {
-    for (int line = 1; line <= kLines; ++line) {
-        // The tier in the upper half of the count's height, "5+C" in the lower.
-        const QRect count = window.Label3(line)->geometry();
-        const QRect upper(count.right() + 1, count.top(), px(kTierWidthTwips), count.height() / 2);
-        tiers_[line] =
-            new PrizeTag(&window, upper.adjusted(0, 1, 0, -1), boldFont(Face::SansSerif, 9.75));
-        const QRect lower(upper.left(), upper.bottom() + 1, px(kBonusHitsWidthTwips),
-                          count.height() - upper.height());
-        bonusHits_[line] =
-            makeLabel(&window, QString(), lower, palette::white, boldFont(Face::SansSerif, 8.25));
-    }
-    staleNotice_ = makeLabel(
-        &window, staleNoticeText(),
-        twipsRect(kNoticeLeftTwips, kNoticeTopTwips, kNoticeWidthTwips, kNoticeHeightTwips),
-        palette::yellow, boldFont(Face::SansSerif, 8.25));
-    staleNotice_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    staleNotice_->hide();
-
     const VerificationRun& run = window.run();
     for (int line = 1; line <= kLines; ++line)
         showLine(line);
     connect(&run, &VerificationRun::linePrizeChanged, this, [this](int line) { showLine(line); });
     connect(&run, &VerificationRun::resultsStaleChanged, this, &PrizeDisplay::showStale);
+}
+
+PrizeTag* PrizeDisplay::tier(int line) {
+    buildLine(line);
+    return tiers_.at(line);
+}
+
+QLabel* PrizeDisplay::bonusHits(int line) {
+    buildLine(line);
+    return bonusHits_.at(line);
+}
+
+QLabel* PrizeDisplay::staleNotice() {
+    if (!staleNotice_) {
+        staleNotice_ = makeLabel(
+            &window_, staleNoticeText(),
+            twipsRect(kNoticeLeftTwips, kNoticeTopTwips, kNoticeWidthTwips, kNoticeHeightTwips),
+            palette::yellow, boldFont(Face::SansSerif, 8.25));
+        staleNotice_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        staleNotice_->hide();
+    }
+    return staleNotice_;
+}
+
+void PrizeDisplay::buildLine(int line) {
+    if (tiers_.at(line))
+        return;
+    // The tier in the upper half of the count's height, "5+C" in the lower.
+    const QRect count = window_.Label3(line)->geometry();
+    const QRect upper(count.right() + 1, count.top(), px(kTierWidthTwips), count.height() / 2);
+    tiers_[line] =
+        new PrizeTag(&window_, upper.adjusted(0, 1, 0, -1), boldFont(Face::SansSerif, 9.75));
+    const QRect lower(upper.left(), upper.bottom() + 1, px(kBonusHitsWidthTwips),
+                      count.height() - upper.height());
+    bonusHits_[line] =
+        makeLabel(&window_, QString(), lower, palette::white, boldFont(Face::SansSerif, 8.25));
+    bonusHits_[line]->show(); // with the window, or now if it already shows
 }
 
 void PrizeDisplay::showLine(int line) {
@@ -68,8 +87,13 @@ void PrizeDisplay::showLine(int line) {
     window_.Label3(line)->setAccessibleName(PrizeLabels::sentence(line, prize));
     // Results of an earlier ticket name no prize of this one.
     const bool shown = !run.resultsStale();
-    tiers_[line]->setTier(shown ? prize.tier : std::nullopt);
-    bonusHits_[line]->setText(shown && prize.holdsBonus ? PrizeLabels::hits(prize) : QString());
+    const std::optional<int> tier = shown ? prize.tier : std::nullopt;
+    const QString hits = shown && prize.holdsBonus ? PrizeLabels::hits(prize) : QString();
+    if (tier || !hits.isEmpty() || tiers_.at(line)) {
+        buildLine(line);
+        tiers_[line]->setTier(tier);
+        bonusHits_[line]->setText(hits);
+    }
 
     // The ring goes round each field of the line that holds the bonus number.
     const std::optional<int> bonus =
@@ -91,7 +115,8 @@ std::array<std::optional<int>, kLines> PrizeDisplay::currentTiers() const {
 }
 
 void PrizeDisplay::showStale(bool stale) {
-    staleNotice_->setVisible(stale);
+    if (stale || staleNotice_)
+        staleNotice()->setVisible(stale);
     const bool wasStale = std::exchange(staleShown_, stale);
     for (int line = 1; line <= kLines; ++line) {
         QLabel* count = window_.Label3(line);

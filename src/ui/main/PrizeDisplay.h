@@ -28,6 +28,9 @@ class PrizeTag;
 //
 // Each count is named for screen readers with the sentence of its line ("Línea B: 5 aciertos y
 // el complementario, 2º premio").
+//
+// A line's tag and "5+C" are built the first time they show something, the notice the first
+// time results go stale: the window starts without them.
 class PrizeDisplay : public QObject {
     Q_OBJECT
 public:
@@ -41,11 +44,13 @@ public:
     // before a check has ended, while results are stale and after "borrar".
     std::array<std::optional<int>, kLines> currentTiers() const;
 
-    PrizeTag* tier(int line) const { return tiers_.at(line); }        // "2º", lines 1..5
-    QLabel* bonusHits(int line) const { return bonusHits_.at(line); } // "5+C"
-    QLabel* staleNotice() const { return staleNotice_; }
+    // Built if they are not yet.
+    PrizeTag* tier(int line);    // "2º", lines 1..5
+    QLabel* bonusHits(int line); // "5+C"
+    QLabel* staleNotice();
 
 private:
+    void buildLine(int line);
     void showLine(int line);
     void showStale(bool stale);
 
