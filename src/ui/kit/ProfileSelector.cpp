@@ -56,7 +56,7 @@ void ProfileSelector::changeEvent(QEvent* event) {
     // list has been shown there is no need: built later, it takes the box's font as any child
     // does. (The box keeps the geometry it is given, so no size hint is asked of it.)
     if (event->type() == QEvent::FontChange && !popupBuilt_) {
-        QWidget::changeEvent(event); // NOLINT(bugprone-parent-virtual-call)
+        QWidget::changeEvent(event); // past QComboBox on purpose
         return;
     }
     QComboBox::changeEvent(event);
