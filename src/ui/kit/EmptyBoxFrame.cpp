@@ -22,7 +22,7 @@ void EmptyBoxFrame::handOver(QWidget* box) {
     QWidget::setTabOrder(this, box);
     box->setVisible(!isHidden()); // with the parent, as the frame was
     if (hasFocus())
-        box->setFocus(Qt::OtherFocusReason);
+        box->setFocus(focusReason_);
     hide();
     deleteLater();
 }
@@ -34,7 +34,8 @@ void EmptyBoxFrame::paintEvent(QPaintEvent* event) {
 
 void EmptyBoxFrame::focusInEvent(QFocusEvent* event) {
     QFrame::focusInEvent(event);
-    emit focusTaken(event->reason());
+    focusReason_ = event->reason();
+    emit focusTaken();
 }
 
 } // namespace deved

@@ -22,12 +22,16 @@ public:
     void handOver(QWidget* box);
 
 signals:
-    // The frame took the keyboard focus (a focusable stand-in passes it on to its box).
-    void focusTaken(Qt::FocusReason reason);
+    // The frame took the keyboard focus: a focusable stand-in builds its box then, and handOver
+    // passes the focus on for the same reason (Tab, a click, ...).
+    void focusTaken();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    Qt::FocusReason focusReason_ = Qt::OtherFocusReason; // how the frame last took the focus
 };
 
 } // namespace deved

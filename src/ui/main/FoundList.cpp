@@ -24,9 +24,8 @@ FoundList::FoundList(QWidget* window, const QRect& geometry, const QString& name
       empty_(new EmptyBoxFrame(window, geometry, listColours(window->palette()), name)) {
     empty_->setFocusPolicy(Qt::StrongFocus); // as a list's
     AccessibleControl::describe(empty_, {QAccessible::List, {}, {}, {}});
-    // Reached with Tab or a click: the list takes its place and the focus.
-    connect(empty_, &EmptyBoxFrame::focusTaken, this,
-            [this](Qt::FocusReason reason) { list()->setFocus(reason); });
+    // Reached with Tab or a click: the list takes its place, and the focus with it.
+    connect(empty_, &EmptyBoxFrame::focusTaken, this, &FoundList::list);
 }
 
 QListWidget* FoundList::list() {
