@@ -1,7 +1,7 @@
 // The program under test of the start-up and memory benchmarks, started as a child process by
-// bench_startup and bench_memory. It starts as the program does (src/app/main.cpp, which loads
-// the window module, and src/app/WindowEntry.cpp), with the profile folder in a temporary
-// folder, and prints one report line (time since main(), peak resident memory):
+// bench_startup and bench_memory. It starts as the program does (src/app/WindowStart.cpp), with
+// the profile folder in a temporary folder, and prints one report line (time since main(), peak
+// resident memory):
 //
 //   bench_program_probe startup      reports when the main window has been painted, then ends;
 //   bench_program_probe all-windows  also opens the save window, both mark-sheet views and the
@@ -11,7 +11,6 @@
 
 #include "bench_support.h"
 
-#include "app/FontConfigWarmUp.h"
 #include "app/LanguageChoice.h"
 #include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
@@ -86,15 +85,10 @@ bool openWindow(deved::Form1& window, std::string_view name) {
 
 } // namespace
 
-// The probe's window side, loaded by bench_program_probe_loader.cpp as the program's executable
-// loads its window module, and exported under the same name. Its first argument is the time at
-// which the executable's main() began (steady clock, nanoseconds), for the report.
-extern "C" __attribute__((visibility("default"))) int
-deved_run_window(int argc, char* argv[], deved::FontConfigWarmUp& fonts) {
-    const std::chrono::steady_clock::time_point mainStarted{
-        std::chrono::steady_clock::duration(std::stoll(argv[1]))};
+int main(int argc, char* argv[]) {
+    const auto mainStarted = std::chrono::steady_clock::now();
     std::vector<std::string_view> windows;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "all-windows") == 0)
             windows.insert(windows.end(), std::begin(deved::bench::kProbeWindows),
                            std::end(deved::bench::kProbeWindows));
@@ -102,10 +96,9 @@ deved_run_window(int argc, char* argv[], deved::FontConfigWarmUp& fonts) {
             windows.emplace_back(argv[i]);
     }
 
-    // From here on as src/app/WindowEntry.cpp.
+    // From here on as src/app/WindowStart.cpp.
     QApplication app(argc, argv);
     deved::LanguageChoice language(QCoreApplication::arguments());
-    fonts.wait();
     deved::setUpProgram(language);
 
     QTemporaryDir profiles;

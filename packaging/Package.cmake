@@ -1,9 +1,8 @@
 # The Debian package, built by CPack from the install rules (src/app/CMakeLists.txt) of a
 # Release build:
 #   cd build/<dir> && cpack -G DEB      ->  deved6_<version>_<arch>.deb
-# dpkg-shlibdeps finds the libraries that the program and its window module
-# (/usr/lib/deved6/deved6-window.so, the one that links Qt Gui and Qt Widgets) link: Qt, the C++
-# runtime; the rest are what the program needs at run time that no library link shows.
+# dpkg-shlibdeps finds the libraries that the program links: Qt, the C++ runtime; the rest are
+# what the program needs at run time that no library link shows.
 set(CPACK_PACKAGE_NAME deved6)
 set(CPACK_PACKAGE_VENDOR "The DEVED 6 developers")
 # A placeholder address, like the project's home page, until the project has a public home.

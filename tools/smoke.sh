@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The program as a user gets it: builds the Debian package from the given build folder (default
-# build/test), installs it with apt-get, checks what it installed (the program's --version,
-# that the program needs no Qt Gui or Widgets but its window module does, desktop entry, icon,
-# AppStream metadata, manual page), starts /usr/bin/deved6 under a virtual X server, waits for
+# build/test), installs it with apt-get, checks what it installed (the program's --version
+# without a display, desktop entry, icon, AppStream metadata, manual page), starts /usr/bin/deved6 under a virtual X server, waits for
 # its main window "DEVED 6", saves a screenshot and ends the program with a click on the
 # window's "X" button; then purges the package and checks that nothing of it is left.
 # Fails when a file is missing or invalid, the window does not appear, the screenshot is one
@@ -141,17 +140,6 @@ program_version="$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)" ||
     fail "$program --version failed"
 [ "$program_version" = "deved6 $version" ] ||
     fail "$program --version says \"$program_version\", the package is version $version"
-# The windows come from a module that the program loads from /usr/lib/deved6: the program
-# itself, and so its command line, needs no Qt Gui or Qt Widgets, not even through another
-# library.
-module="$(dpkg-deb -c "$deb" | grep -o '/usr/lib/\(.*/\)\?deved6/deved6-window\.so$')" ||
-    fail "the package has no window module deved6-window.so"
-[ -e "$module" ] || fail "the package did not install $module"
-gui_libraries="$(ldd "$program" | grep -oE 'libQt6(Gui|Widgets)[^ ]*' | tr '\n' ' ')" || true
-[ -z "$gui_libraries" ] || fail "$program needs $gui_libraries; only its window module should"
-readelf -d "$module" | grep -q 'NEEDED.*libQt6Widgets' || fail "$module does not link Qt Widgets"
-[ "$(readelf --dyn-syms -W "$module" | awk '$7 != "UND" && $5 == "GLOBAL" {print $8}')" = \
-    deved_run_window ] || fail "$module should export deved_run_window and nothing else"
 desktop-file-validate "$entry"
 # The desktop entry and its action start the installed program and show the installed icon.
 while read -r command; do

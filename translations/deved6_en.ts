@@ -94,30 +94,6 @@
 <context>
     <name>deved::CommandLine</name>
     <message>
-        <source>DEVED 6 comprueba boletos de seis números de 1 a 43 y el complementario.
-Sin opciones abre su ventana. Con --check escribe sin ventana, por cada línea de los
-boletos guardados de un perfil, los números, los aciertos, si tiene el complementario
-y el premio, y el total.
-
-Estado de salida: 0 si la comprobación se hizo; 2 si la orden no vale: una opción
-desconocida, un nombre de perfil no admitido, un perfil que no existe o no se puede
-leer, o un sorteo que no son seis números distintos de 1 a 43 y un complementario
-distinto de ellos.
-
-La ventana admite además las opciones propias de Qt (-platform, -style, ...).</source>
-        <translation>DEVED 6 checks tickets of six numbers from 1 to 43 and the bonus number.
-Without options it opens its window. With --check it writes, without a window, for
-each line of a profile&apos;s saved tickets the numbers, the hits, whether it holds the
-bonus and the prize, and the total.
-
-Exit status: 0 if the check was made; 2 if the command is not valid: an unknown
-option, a refused profile name, a profile that does not exist or cannot be read,
-or a draw that is not six different numbers from 1 to 43 and a bonus that is none
-of them.
-
-The window also takes Qt&apos;s own options (-platform, -style, ...).</translation>
-    </message>
-    <message>
         <source>Comprueba los boletos guardados sin abrir ninguna ventana ni necesitar pantalla.</source>
         <translation>Checks the saved tickets without opening any window or needing a display.</translation>
     </message>
@@ -196,6 +172,30 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     <message>
         <source>--slot «%1»: el boleto guardado es un número de 1 a 5</source>
         <translation>--slot &quot;%1&quot;: the saved ticket is a number from 1 to 5</translation>
+    </message>
+    <message>
+        <source>DEVED 6 comprueba boletos de seis números de 1 a 43 y el complementario.
+Sin opciones abre su ventana. Con --check escribe sin ventana, por cada línea de los
+boletos guardados de un perfil, los números, los aciertos, si tiene el complementario
+y el premio, y el total.
+
+Estado de salida: 0 si la comprobación se hizo; 1 si la ventana no se puede abrir
+porque no hay pantalla; 2 si la orden no vale: una opción desconocida, un nombre de
+perfil no admitido, un perfil que no existe o no se puede leer, o un sorteo que no
+son seis números distintos de 1 a 43 y un complementario distinto de ellos.
+
+La ventana admite además las opciones propias de Qt (-platform, -style, ...).</source>
+        <translation>DEVED 6 checks tickets of six numbers from 1 to 43 and the bonus number.
+Without options it opens its window. With --check it writes, without a window, for
+each line of a profile&apos;s saved tickets the numbers, the hits, whether it holds the
+bonus and the prize, and the total.
+
+Exit status: 0 if the check was made; 1 if the window cannot open because there is
+no display; 2 if the command is not valid: an unknown option, a refused profile
+name, a profile that does not exist or cannot be read, or a draw that is not six
+different numbers from 1 to 43 and a bonus that is none of them.
+
+The window also takes Qt&apos;s own options (-platform, -style, ...).</translation>
     </message>
 </context>
 <context>
@@ -934,18 +934,10 @@ Reason: %3</translation>
     </message>
 </context>
 <context>
-    <name>deved::WindowModule</name>
+    <name>deved::WindowStart</name>
     <message>
-        <source>no se encuentra el módulo de ventanas %1: el programa no sabe en qué carpeta está (/proc/self/exe: %2)</source>
-        <translation>cannot find the window module %1: the program does not know its own folder (/proc/self/exe: %2)</translation>
-    </message>
-    <message>
-        <source>falta el módulo de ventanas %1: sin él no se puede abrir la ventana (la opción --check funciona sin él)</source>
-        <translation>the window module %1 is missing: without it the window cannot open (--check works without it)</translation>
-    </message>
-    <message>
-        <source>no se puede cargar el módulo de ventanas %1: %2</source>
-        <translation>cannot load the window module %1: %2</translation>
+        <source>no hay pantalla donde abrir la ventana (ni DISPLAY ni WAYLAND_DISPLAY); la opción --check funciona sin ella</source>
+        <translation>there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY); --check works without one</translation>
     </message>
 </context>
 </TS>

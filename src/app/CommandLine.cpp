@@ -82,10 +82,10 @@ Options addOptions(QCommandLineParser& parser) {
         "boletos guardados de un perfil, los números, los aciertos, si tiene el complementario\n"
         "y el premio, y el total.\n"
         "\n"
-        "Estado de salida: 0 si la comprobación se hizo; 2 si la orden no vale: una opción\n"
-        "desconocida, un nombre de perfil no admitido, un perfil que no existe o no se puede\n"
-        "leer, o un sorteo que no son seis números distintos de 1 a 43 y un complementario\n"
-        "distinto de ellos.\n"
+        "Estado de salida: 0 si la comprobación se hizo; 1 si la ventana no se puede abrir\n"
+        "porque no hay pantalla; 2 si la orden no vale: una opción desconocida, un nombre de\n"
+        "perfil no admitido, un perfil que no existe o no se puede leer, o un sorteo que no\n"
+        "son seis números distintos de 1 a 43 y un complementario distinto de ellos.\n"
         "\n"
         "La ventana admite además las opciones propias de Qt (-platform, -style, ...)."));
     // An option that also reaches the window, as --lang does, is added here, for both modes,

@@ -11,8 +11,7 @@ namespace deved {
 // input was bad and nothing was checked.
 inline constexpr int kExitChecked = 0;
 inline constexpr int kExitBadInput = 2;
-// The window cannot open because its module (WindowModule) is missing or broken: a fault of the
-// installation, not of the input.
+// The window cannot open: there is no display to open it on.
 inline constexpr int kExitNoWindow = 1;
 
 // Says on `err`, in one line that names the program as the usual tools do, why the input was

@@ -1,10 +1,8 @@
 #include "app/ProgramSetup.h"
 
 #include "app/LanguageChoice.h"
-#include "app/ProgramIconEngine.h"
 #include "app/ProgramName.h"
 #include "ui/art/MainWindowArt.h"
-#include "ui/kit/PoolTask.h"
 #include "ui/kit/VbStyle.h"
 
 #include <QApplication>
@@ -22,8 +20,7 @@ void setUpProgram(LanguageChoice& language) {
     // would load a font, and its fallbacks, that nothing shows. The design's base font is also
     // what its message boxes were written for.
     QApplication::setFont(designFont(Face::SansSerif, 8.25));
-    QApplication::setWindowIcon(QIcon(new ProgramIconEngine(
-        startOnThreadPool([] { return MainWindowArt::programIconBall(); }).share())));
+    QApplication::setWindowIcon(MainWindowArt::programIcon());
 }
 
 } // namespace deved

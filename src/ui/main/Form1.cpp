@@ -10,7 +10,6 @@
 #include "ui/kit/LineShape.h"
 #include "ui/kit/MessageBoxes.h"
 #include "ui/kit/NumberKeyFilter.h"
-#include "ui/kit/PoolTask.h"
 #include "ui/kit/ProfileSelector.h"
 #include "ui/kit/ShapeBox.h"
 #include "ui/kit/Twips.h"
@@ -76,11 +75,6 @@ Form1::Form1(ProfileStore store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), session_(std::move(store)) {
     setWindowTitle(QStringLiteral("DEVED 6"));
     setFixedSize(px(kWindowWidthTwips), px(kWindowHeightTwips));
-    // The background takes milliseconds to draw: a thread of the pool draws its shapes while
-    // this one builds the controls, and the first paint adds its lettering and shows it.
-    backgroundDrawing_ = startOnThreadPool([size = size(), ratio = devicePixelRatioF()] {
-        return MainWindowArt::backgroundShapes(size, ratio);
-    });
     setFont(designFont(Face::SansSerif, 8.25));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, palette::black);
@@ -687,11 +681,6 @@ void Form1::mousePressEvent(QMouseEvent* event) {
 }
 
 void Form1::paintEvent(QPaintEvent*) {
-    if (backgroundDrawing_.valid()) {
-        QImage picture = backgroundDrawing_.get();
-        MainWindowArt::paintBackgroundLettering(picture);
-        background_ = QPixmap::fromImage(std::move(picture));
-    }
     if (background_.isNull() || background_.devicePixelRatio() != devicePixelRatioF())
         background_ = MainWindowArt::background(size(), devicePixelRatioF());
     QPainter(this).drawPixmap(0, 0, background_);

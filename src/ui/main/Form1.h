@@ -14,7 +14,6 @@
 
 #include <array>
 #include <functional>
-#include <future>
 
 class QLabel;
 class QLineEdit;
@@ -193,7 +192,6 @@ private:
     int lineBoxCursor_ = 1; // the line box (1..5) that the last filled line box passed the focus to
     bool centred_ = false;  // the window is centred on the screen at its first showing
     QPixmap background_;
-    std::future<QImage> backgroundDrawing_; // the first background, drawn on another thread
 
     Form2* form2_ = nullptr;
     Form3* form3_ = nullptr;

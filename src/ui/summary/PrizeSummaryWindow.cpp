@@ -26,6 +26,7 @@
 #include <QStringList>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <numeric>
 
 namespace deved {
@@ -297,8 +298,12 @@ void PrizeSummaryWindow::showEvent(QShowEvent* event) {
         place.moveCenter(parentWidget()->window()->geometry().center());
         if (const QScreen* screen = parentWidget()->screen()) {
             const QRect free = screen->availableGeometry();
-            place.moveLeft(qBound(free.left(), place.left(), free.right() - place.width() + 1));
-            place.moveTop(qBound(free.top(), place.top(), free.bottom() - place.height() + 1));
+            // Not qBound: a window larger than the screen has no place that fits, and goes to
+            // the screen's left or top edge (then keepTopRightCornerOnScreen).
+            place.moveLeft(
+                std::max(free.left(), std::min(place.left(), free.right() - place.width() + 1)));
+            place.moveTop(
+                std::max(free.top(), std::min(place.top(), free.bottom() - place.height() + 1)));
         }
         move(place.topLeft());
         keepTopRightCornerOnScreen(this);

@@ -1,6 +1,5 @@
 #include "app/ExitStatus.h"
-#include "app/FontConfigWarmUp.h"
-#include "app/WindowModule.h"
+#include "app/WindowStart.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,7 +12,6 @@
 
 #include <sys/resource.h>
 
-#include <filesystem>
 #include <vector>
 
 using namespace deved;
@@ -33,7 +31,7 @@ struct WindowSeen {
 };
 WindowSeen seen;
 
-// Called by the QApplication that the module creates, from its constructor: queues a look at
+// Called by the QApplication that startWindow() creates, from its constructor: queues a look at
 // what the window set up, then the end of its event loop.
 void watchTheWindow() {
     QMetaObject::invokeMethod(
@@ -56,28 +54,26 @@ void watchTheWindow() {
 }
 
 // Set in the processes that opensTheMainWindow() starts of this test.
-constexpr char kInChild[] = "DEVED_WINDOW_MODULE_TEST_CHILD";
+constexpr char kInChild[] = "DEVED_WINDOW_START_TEST_CHILD";
 
 } // namespace
 
-// The window lives in a module of its own that the executable loads: it must be found beside
-// the program in the build tree and in lib/deved6 when installed, and its absence must end the
-// program with a clear message.
-class TestWindowModule : public QObject {
+// How the program opens its window, and that only the window needs a display.
+class TestWindowStart : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
     void opensTheMainWindow_data();
     void opensTheMainWindow();
-    void programFindsItsModule_data();
-    void programFindsItsModule();
+    void onlyTheWindowNeedsADisplay_data();
+    void onlyTheWindowNeedsADisplay();
 };
 
-void TestWindowModule::initTestCase() {
+void TestWindowStart::initTestCase() {
     qAddPreRoutine(watchTheWindow);
 }
 
-void TestWindowModule::opensTheMainWindow_data() {
+void TestWindowStart::opensTheMainWindow_data() {
     QTest::addColumn<QByteArrayList>("arguments");
     QTest::addColumn<QString>("cancelButton");
     QTest::addColumn<QString>("firstPrize");
@@ -88,9 +84,9 @@ void TestWindowModule::opensTheMainWindow_data() {
                                << "#1";
 }
 
-// The module's entry point, called in this process as the program calls it: the window's
-// QApplication, set up by ProgramSetup in the language asked for, with the main window shown.
-void TestWindowModule::opensTheMainWindow() {
+// startWindow(), called in this process as main() calls it: the window's QApplication, set up
+// by ProgramSetup in the language asked for, with the main window shown.
+void TestWindowStart::opensTheMainWindow() {
     QFETCH(QByteArrayList, arguments);
 
     // The windows allow one QApplication per process, as the program has: each row runs in a
@@ -109,17 +105,13 @@ void TestWindowModule::opensTheMainWindow() {
         return;
     }
 
-    const WindowModule module{std::filesystem::path(DEVED_PROGRAM)};
-    QVERIFY2(module.entry(), qPrintable(module.error()));
-
     arguments = QByteArrayList{"deved6", "-platform", "offscreen"} + arguments;
     std::vector<char*> argv;
     for (QByteArray& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
     seen = {};
-    FontConfigWarmUp fonts;
-    QCOMPARE(module.entry()(int(arguments.size()), argv.data(), fonts), 0);
+    QCOMPARE(startWindow(int(arguments.size()), argv.data()), 0);
 
     QVERIFY(seen.ran);
     QVERIFY(seen.widgetsApplication);
@@ -127,77 +119,64 @@ void TestWindowModule::opensTheMainWindow() {
     QTEST(seen.cancelButton, "cancelButton");
     QTEST(seen.firstPrize, "firstPrize");
     QCOMPARE(seen.shownWindows, QStringList{"DEVED 6"});
-    // The icon, drawn only when asked for (the offscreen platform never asks): every window
-    // size, and the red ball.
+    // The icon: every window size, and the red ball.
     QCOMPARE(seen.iconSizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
     QCOMPARE(seen.iconBall.alpha(), 255);
     QVERIFY2(seen.iconBall.red() > 2 * seen.iconBall.blue(), qPrintable(seen.iconBall.name()));
 }
 
-void TestWindowModule::programFindsItsModule_data() {
-    QTest::addColumn<QString>("layout");
+void TestWindowStart::onlyTheWindowNeedsADisplay_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("missing"); // the start of the message; empty: the module is found
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error"); // the start of the one line on stderr, if any
 
-    QTest::newRow("build tree: beside the program") << "build" << QStringList{} << "";
-    QTest::newRow("installed: bin/ and lib/deved6") << "installed" << QStringList{} << "";
-    QTest::newRow("the program alone")
-        << "alone" << QStringList{} << "deved6: falta el módulo de ventanas ";
-    QTest::newRow("the program alone, in English")
-        << "alone" << QStringList{"--lang", "en"} << "deved6: the window module ";
+    QTest::newRow("--check") << QStringList{"--check", "--draw", "01 05 12 23 34 41 07"}
+                             << kExitChecked << "";
+    QTest::newRow("the window") << QStringList{} << kExitNoWindow
+                                << "deved6: no hay pantalla donde abrir la ventana";
+    QTest::newRow("the window, in English")
+        << QStringList{"--lang", "en"} << kExitNoWindow << "deved6: there is no display";
 }
 
-// The real executable started with no options, as a desktop starts it, but with a platform
-// plugin that does not exist: once the module is loaded, the window's QApplication refuses to
-// start on it; without the module the program never gets that far.
-void TestWindowModule::programFindsItsModule() {
-    QFETCH(QString, layout);
+// The real program, started where there is no display and no platform is named: a
+// QApplication would abort there, so a check that runs shows that it made none, and the window
+// says why it cannot open instead.
+void TestWindowStart::onlyTheWindowNeedsADisplay() {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, missing);
+    QFETCH(QString, error);
 
-    QTemporaryDir prefix;
-    QVERIFY(prefix.isValid());
-    QString program = DEVED_PROGRAM;
-    const std::filesystem::path builtModule =
-        WindowModule::besideProgram(std::filesystem::path(DEVED_PROGRAM));
-    if (layout != "build") {
-        QVERIFY(QDir(prefix.path()).mkdir("bin"));
-        program = prefix.filePath("bin/deved6");
-        QVERIFY(QFile::copy(DEVED_PROGRAM, program));
-    }
-    const std::filesystem::path installedModule =
-        WindowModule::installedFor(QFile::encodeName(program).toStdString());
-    if (layout == "installed") {
-        std::filesystem::create_directories(installedModule.parent_path());
-        std::filesystem::copy_file(builtModule, installedModule);
-    }
-
+    QTemporaryDir profiles;
+    QVERIFY(profiles.isValid());
+    if (arguments.contains("--check"))
+        arguments << "--profile-dir" << profiles.path();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    environment.insert("QT_QPA_PLATFORM", "no-such-platform");
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
     QProcess process;
     process.setProcessEnvironment(environment);
-    // Qt aborts on the missing platform: no core file of that, please.
+    // Should Qt abort after all, no core file of that, please.
     process.setChildProcessModifier([] {
         const rlimit none{0, 0};
         setrlimit(RLIMIT_CORE, &none);
     });
-    process.start(program, arguments);
+    QFile profile(profiles.filePath("ZE6.ini"));
+    QVERIFY(profile.open(QIODevice::WriteOnly));
+    profile.write("[teki1]\r\nA=01 05 12 23 34 41\r\n");
+    profile.close();
+    process.start(DEVED_PROGRAM, arguments);
     QVERIFY(process.waitForFinished(30000));
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());
 
-    if (missing.isEmpty()) {
-        QVERIFY2(err.contains("no-such-platform"), qPrintable(err));
-        QVERIFY2(!err.contains("deved6-window.so"), qPrintable(err));
-        return;
-    }
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), kExitNoWindow);
-    QCOMPARE(err.count('\n'), 1);
-    QVERIFY2(err.startsWith(missing + QDir::cleanPath(QFile::decodeName(installedModule.c_str()))),
-             qPrintable(err));
+    QTEST(process.exitCode(), "exitCode");
+    if (error.isEmpty()) {
+        QCOMPARE(err, QString());
+        QVERIFY(process.readAllStandardOutput().contains("1º"));
+    } else {
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY2(err.startsWith(error), qPrintable(err));
+    }
 }
 
-QTEST_APPLESS_MAIN(TestWindowModule)
-#include "tst_window_module.moc"
+QTEST_APPLESS_MAIN(TestWindowStart)
+#include "tst_window_start.moc"
