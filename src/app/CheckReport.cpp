@@ -2,6 +2,7 @@
 
 #include "check/EntryCheck.h"
 #include "check/PrizeLabels.h"
+#include "model/FieldText.h"
 #include "model/NumberText.h"
 
 #include <QJsonArray>
@@ -14,25 +15,6 @@
 namespace deved {
 
 namespace {
-
-QString twoDigits(int number) {
-    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
-}
-
-// A field as the table shows it: a number with two digits, "--" for a field not filled in,
-// anything else as it is, so that a mistyped field can be found in the table.
-QString shownField(const QString& text) {
-    if (const std::optional<int> number = readLotteryNumber(text))
-        return twoDigits(*number);
-    return EntryCheck::isUnfilled(text) ? QStringLiteral("--") : text.trimmed();
-}
-
-QString shownFields(const std::array<QString, kFieldsPerLine>& fields) {
-    QStringList shown;
-    for (const QString& field : fields)
-        shown << shownField(field);
-    return shown.join(QLatin1Char(' '));
-}
 
 QList<const SummaryLine*> linesAskedFor(const CheckOutcome& outcome) {
     QList<const SummaryLine*> lines;
@@ -66,8 +48,8 @@ QString CheckReport::text(const CheckOutcome& outcome) {
     const QList<const SummaryLine*> lines = linesAskedFor(outcome);
     for (const SummaryLine* line : lines)
         rows << QStringList{QString::number(line->slot),
-                            QString(QChar::fromLatin1(lineLetter(line->line))),
-                            shownFields(line->fields),
+                            lineName(line->line),
+                            shownLine(line->fields),
                             QString::number(line->prize.mainHits),
                             line->prize.holdsBonus ? tr("sí") : tr("no"),
                             line->prize.tier ? PrizeLabels::tier(line->prize.tier)
@@ -115,7 +97,7 @@ QByteArray CheckReport::json(const CheckOutcome& outcome) {
         const LinePrize& prize = line->prize;
         lines << QJsonObject{
             {QStringLiteral("slot"), line->slot},
-            {QStringLiteral("line"), QString(QChar::fromLatin1(lineLetter(line->line)))},
+            {QStringLiteral("line"), lineName(line->line)},
             {QStringLiteral("fields"), fields},
             {QStringLiteral("numbers"), numbers},
             {QStringLiteral("hits"), prize.mainHits},

@@ -1,5 +1,6 @@
 #include "check/EntryCheck.h"
 
+#include "model/FieldText.h"
 #include "model/NumberText.h"
 #include "model/StringFields.h"
 
@@ -13,10 +14,6 @@
 namespace deved {
 
 namespace {
-
-QString twoDigits(int number) {
-    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
-}
 
 // The positions (1-based, ascending) of each number that `fields` hold more than once.
 std::map<int, QList<int>> repeatedNumbers(std::span<const QString> fields) {
@@ -52,11 +49,6 @@ void sortByFirstField(QList<EntryProblem>& problems) {
 
 } // namespace
 
-bool EntryCheck::isUnfilled(QStringView text) {
-    const QStringView kept = text.trimmed();
-    return std::all_of(kept.begin(), kept.end(), [](QChar c) { return c == u'0'; });
-}
-
 QList<EntryProblem> EntryCheck::line(const std::array<QString, kFieldsPerLine>& fields, int line) {
     QList<EntryProblem> problems;
     for (int k = 0; k < kFieldsPerLine; ++k) {
@@ -65,7 +57,7 @@ QList<EntryProblem> EntryCheck::line(const std::array<QString, kFieldsPerLine>& 
             continue;
         problems << notANumber(text, k + 1);
     }
-    const QString letter(QChar::fromLatin1(lineLetter(line)));
+    const QString letter = lineName(line);
     for (const auto& [number, positions] : repeatedNumbers(fields)) {
         const QString message =
             positions.size() == 2

@@ -62,9 +62,6 @@ public:
     static QList<EntryProblem> drawString(const QString& drawString);
     static DrawState drawState(const std::array<QString, kDrawFields>& fields);
 
-    // True for a field text that is not filled in: empty, blanks, or zeros only.
-    static bool isUnfilled(QStringView text);
-
     // The messages of the problems that name `field`, one per line; empty when there are none
     // (for a field's tooltip and accessible description).
     static QString fieldMessage(const QList<EntryProblem>& problems, int field);

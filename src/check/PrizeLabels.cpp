@@ -1,5 +1,6 @@
 #include "check/PrizeLabels.h"
 
+#include "model/FieldText.h"
 #include "model/TicketLayout.h"
 
 #include <QStringList>
@@ -33,7 +34,7 @@ QString PrizeLabels::hits(const LinePrize& prize) {
 
 QString PrizeLabels::sentence(int line, const LinePrize& prize) {
     // Whole sentences rather than pieces, so that a translation can order its words freely.
-    const QString letter(QChar::fromLatin1(lineLetter(line)));
+    const QString letter = lineName(line);
     QString text;
     if (prize.mainHits == 0)
         text = (prize.holdsBonus ? tr("Línea %1: solo el complementario")

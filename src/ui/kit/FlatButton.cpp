@@ -3,9 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyleOptionFocusRect>
-
-#include <vector>
 
 namespace deved {
 
@@ -47,7 +46,7 @@ void FlatButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool sunken = isDown() || isChecked();
     if (background_.alpha() == 255)
-        painter.drawImage(0, 0, face(sunken));
+        painter.drawPixmap(0, 0, face(sunken));
     else
         paintFace(painter, sunken);
 
@@ -57,41 +56,28 @@ void FlatButton::paintEvent(QPaintEvent*) {
     }
 }
 
-const QImage& FlatButton::face(bool sunken) const {
+QPixmap FlatButton::face(bool sunken) const {
     // An opaque face is the same picture for every button of the same size, colours, font and
-    // caption (the ticket's thirty "Busc"), so it is drawn once and copied. The few looks of
-    // the program's buttons are kept, the oldest going first.
-    struct Look {
-        QSize size;
-        qreal ratio;
-        QRgb background;
-        QRgb text;
-        bool sunken;
-        bool enabled;
-        QFont font;
-        QString caption;
-        QImage picture;
-    };
-    static std::vector<Look> looks;
-    constexpr std::size_t kMaxLooks = 64;
+    // caption (the ticket's thirty "Busc"), so it is drawn once and copied.
     const qreal ratio = devicePixelRatioF();
-    for (const Look& look : looks)
-        if (look.size == size() && look.ratio == ratio && look.background == background_.rgba() &&
-            look.text == text_.rgba() && look.sunken == sunken && look.enabled == isEnabled() &&
-            look.caption == text() && look.font == font())
-            return look.picture;
-
-    // Plain pictures in memory, not pixmaps, since they outlive the application.
-    QImage picture(size() * ratio, QImage::Format_RGB32);
+    const QString key = QStringLiteral("deved-flat-button:%1x%2@%3:%4:%5:%6:%7:%8:%9")
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio)
+                            .arg(background_.rgba())
+                            .arg(text_.rgba())
+                            .arg(int(sunken) * 2 + int(isEnabled()))
+                            .arg(font().key(), text());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap(size() * ratio);
     picture.setDevicePixelRatio(ratio);
     QPainter painter(&picture);
     paintFace(painter, sunken);
     painter.end();
-    if (looks.size() == kMaxLooks)
-        looks.erase(looks.begin());
-    looks.push_back({size(), ratio, background_.rgba(), text_.rgba(), sunken, isEnabled(), font(),
-                     text(), picture});
-    return looks.back().picture;
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 void FlatButton::paintFace(QPainter& painter, bool sunken) const {

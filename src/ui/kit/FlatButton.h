@@ -3,7 +3,7 @@
 #include "ui/kit/CommandButton.h"
 
 #include <QColor>
-#include <QImage>
+#include <QPixmap>
 
 class QPainter;
 
@@ -31,7 +31,7 @@ private:
     // The face: background, edges and caption; everything but the focus frame.
     void paintFace(QPainter& painter, bool sunken) const;
     // The face of an opaque button as a picture.
-    const QImage& face(bool sunken) const;
+    QPixmap face(bool sunken) const;
 
     QColor background_;
     QColor text_ = Qt::black;

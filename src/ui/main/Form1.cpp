@@ -1,6 +1,7 @@
 #include "ui/main/Form1.h"
 
 #include "model/Extract.h"
+#include "model/FieldText.h"
 #include "ui/art/MainWindowArt.h"
 #include "ui/celebration/Omedetou.h"
 #include "ui/kit/AccessibleControl.h"
@@ -31,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -47,10 +49,6 @@ constexpr int kFrameLines = 5; // the ticket's frame: top, bottom, left, two pie
 // The window's size.
 constexpr int kWindowWidthTwips = 10080;
 constexpr int kWindowHeightTwips = 7305;
-
-QString lineName(int line) {
-    return QString(QChar(lineLetter(line)));
-}
 
 // The colour of a highlight step on a target whose design colour is `design`.
 QColor blinkColor(BlinkColor color, const QColor& design) {
@@ -201,7 +199,13 @@ void Form1::buildResults() {
 
     trail_ = new CheckTrail(this, twipsRect(6960, 480, 2055, 1575), tr("Números comprobados"));
 
-    foundList_ = new FoundList(this, twipsRect(9120, 480, 735, 1590), tr("Números acertados"));
+    foundList_ = new QListWidget(this);
+    foundList_->setGeometry(twipsRect(9120, 480, 735, 1590));
+    QPalette found = foundList_->palette();
+    found.setColor(QPalette::Base, palette::black);
+    found.setColor(QPalette::Text, palette::greyC0);
+    foundList_->setPalette(found);
+    foundList_->setAccessibleName(tr("Números acertados"));
 }
 
 void Form1::buildTicket() {
@@ -376,7 +380,7 @@ void Form1::setUpTabOrder() {
         chain.append(option);
     chain.append(command5_);
     chain.append(command8_);
-    chain.append(foundList_->focusStop());
+    chain.append(foundList_);
     for (int i = 0; i + 1 < chain.size(); ++i)
         setTabOrder(chain[i], chain[i + 1]);
 }
@@ -550,7 +554,7 @@ void Form1::showFound(int drawField, const QString& text) {
     QLineEdit* field = happio_[drawField];
     field->setSelection(0, int(field->text().size()));
     field->setFocus();
-    foundList_->add(text);
+    foundList_->addItem(text);
 }
 
 void Form1::showMatch(int field, bool matched) {

@@ -4,7 +4,6 @@
 #include "model/TicketLayout.h"
 #include "store/ProfileSession.h"
 #include "ui/main/CheckTrail.h"
-#include "ui/main/FoundList.h"
 #include "ui/main/OptionsMenu.h"
 
 #include <QImage>
@@ -70,8 +69,8 @@ public:
     QLabel* Label4() const { return label4_; } // progress bar inside the track Picture1
     QWidget* Picture1() const { return picture1_; }
     QLabel* Label9() const { return label9_; }                   // how many draw fields were hit
-    QListWidget* List1() const { return foundList_->list(); }    // found numbers
-    QPlainTextEdit* Text2() const { return trail_->box(); }      // check trail
+    QListWidget* List1() const { return foundList_; }            // found numbers
+    QPlainTextEdit* Text2() const { return trail_; }             // check trail
     PrizeDisplay* prizeDisplay() const { return prizeDisplay_; } // tiers, bonus rings
     EntryProblemDisplay* entryProblems() const { return entryProblems_; } // typing marks
     // The summary of a finished check, for a screen reader.
@@ -176,7 +175,7 @@ private:
     QLabel* label9_ = nullptr;
     QWidget* picture1_ = nullptr;
     ShapeBox* shape3_ = nullptr;
-    FoundList* foundList_ = nullptr;
+    QListWidget* foundList_ = nullptr;
     CheckTrail* trail_ = nullptr;
     ProfileSelector* combo1_ = nullptr;
     FlatButton* command3_ = nullptr;

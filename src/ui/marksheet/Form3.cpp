@@ -1,5 +1,6 @@
 #include "ui/marksheet/Form3.h"
 
+#include "model/FieldText.h"
 #include "model/TicketLayout.h"
 #include "ui/kit/FlatButton.h"
 #include "ui/kit/PrizeTag.h"
@@ -40,7 +41,7 @@ Form3::Form3(QWidget* parent) : MarkSheetWindow(QStringLiteral("Tekki"), 10605, 
         columns_.emplace_back(this, origin);
         plate().addRecess(twipsRect(marksheet::frameRect(origin)));
 
-        auto* letter = new QLabel(QString(QChar(lineLetter(column + 1))), this);
+        auto* letter = new QLabel(lineName(column + 1), this);
         letter->setGeometry(twipsRect(origin.x() + 240, origin.y() - 960, 615, 375));
         letter->setAlignment(Qt::AlignCenter);
         letter->setFont(boldFont(Face::SansSerif, 18));

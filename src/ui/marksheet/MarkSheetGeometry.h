@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/FieldText.h"
 #include "model/NumberText.h"
 #include "ui/kit/Twips.h"
 
@@ -55,7 +56,6 @@ inline QRect rowLabelRect(QPoint origin, int row) {
 // "01 11 21 31  41" .. "10 20 30 40": the numbers of row `row`, two digits each; the top three
 // rows add the number of the fifth sub-column after two spaces.
 inline QString rowLabelText(int row) {
-    const auto twoDigits = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QChar(u'0')); };
     QString text = twoDigits(row + 1);
     for (int subColumn = 1; subColumn < kSubColumns - 1; ++subColumn)
         text += u' ' + twoDigits(row + 1 + kRows * subColumn);

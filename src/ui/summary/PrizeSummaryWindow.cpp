@@ -4,7 +4,7 @@
 #include "check/PrizeLabels.h"
 #include "check/PrizeSummary.h"
 #include "check/VerificationRun.h"
-#include "model/NumberText.h"
+#include "model/FieldText.h"
 #include "ui/kit/AccessibleControl.h"
 #include "ui/kit/DesignControls.h"
 #include "ui/kit/FlatButton.h"
@@ -54,18 +54,6 @@ static_assert(std::accumulate(kColumnTwips.begin(), kColumnTwips.end(), 0) + 2 *
               kContentWidthTwips);
 
 const QColor kGold(212, 175, 55); // the main window's border and title
-
-QString lineName(int line) {
-    return QString(QChar::fromLatin1(lineLetter(line)));
-}
-
-// A field as the table shows it: a number with two digits, "--" for a field not filled in, and
-// anything else as typed, so that a mistyped field can be found.
-QString shownField(const QString& text) {
-    if (const std::optional<int> number = readLotteryNumber(text))
-        return QStringLiteral("%1").arg(*number, 2, 10, QLatin1Char('0'));
-    return EntryCheck::isUnfilled(text) ? QStringLiteral("--") : text.trimmed();
-}
 
 QTableWidgetItem* makeCell() {
     auto* cell = new QTableWidgetItem;
@@ -233,7 +221,7 @@ void PrizeSummaryWindow::showRow(int row, const SummaryLine& line) {
     bool filled = false;
     for (const QString& field : line.fields) {
         numbers << shownField(field);
-        filled = filled || !EntryCheck::isUnfilled(field);
+        filled = filled || !isUnfilled(field);
     }
     const bool won = line.prize.tier.has_value();
 
