@@ -11,7 +11,7 @@
 
 #include "bench_support.h"
 
-#include "ui/celebration/Omedetou.h"
+#include "ui/celebration/CelebrationWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,7 +33,7 @@ struct Load {
 };
 
 // Serves events for `ms` milliseconds and measures the process's CPU time meanwhile.
-Load measure(deved::Omedetou& window, int ms) {
+Load measure(deved::CelebrationWindow& window, int ms) {
     int frames = 0;
     const auto counter =
         QObject::connect(window.animationTimer(), &QTimer::timeout, [&frames] { ++frames; });
@@ -51,7 +51,7 @@ Load measure(deved::Omedetou& window, int ms) {
 
 int measureOnThisScreen(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    deved::Omedetou window;
+    deved::CelebrationWindow window;
     window.Show();
 
     // Let the first showing settle before measuring.

@@ -7,7 +7,7 @@
 #include "bench_support.h"
 
 #include "ui/kit/FlatButton.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -47,7 +47,7 @@ double idleLoad() {
 
 // Fills the draw 01..06 (bonus 07) and the ticket's five lines, runs "verificar todo" to its end
 // and returns the hit counts the run left, e.g. "34000".
-QString checkTicket(deved::Form1& window, const std::array<const char*, 5>& lines) {
+QString checkTicket(deved::MainWindow& window, const std::array<const char*, 5>& lines) {
     for (int k = 1; k <= 7; ++k)
         window.happio(k)->setText(QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')));
     for (int line = 1; line <= 5; ++line) {
@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
     }
 
     QTemporaryDir profiles;
-    deved::Form1 window{deved::ProfileStore(profiles.path())};
+    deved::MainWindow window{deved::ProfileStore(profiles.path())};
     window.show();
     serveEvents(500);
     if (!window.run().isHighlighting()) {

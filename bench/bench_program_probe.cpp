@@ -14,10 +14,10 @@
 #include "app/LanguageChoice.h"
 #include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
-#include "ui/celebration/Omedetou.h"
-#include "ui/main/Form1.h"
+#include "ui/celebration/CelebrationWindow.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/OptionsMenu.h"
-#include "ui/save/Form2.h"
+#include "ui/save/SaveWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,8 +33,8 @@
 
 namespace {
 
-// A click on an entry of the options menu, as the user makes it: Form1 acts on the release.
-void clickMenuEntry(deved::Form1& window, int index) {
+// A click on an entry of the options menu, as the user makes it: MainWindow acts on the release.
+void clickMenuEntry(deved::MainWindow& window, int index) {
     QLabel* entry = window.optionsMenu()->entry(index);
     const QPointF inside(entry->width() / 2.0, entry->height() / 2.0);
     const QPointF global = entry->mapToGlobal(inside);
@@ -48,21 +48,21 @@ void clickMenuEntry(deved::Form1& window, int index) {
 
 // Opens one of deved::bench::kProbeWindows the way the program does: the menu entries of both views
 // and of the save window, and a line with six hits for the celebration.
-bool openWindow(deved::Form1& window, std::string_view name) {
+bool openWindow(deved::MainWindow& window, std::string_view name) {
     constexpr int kTicketView = 3;
     constexpr int kDrawView = 4;
     constexpr int kSaveWindow = 5;
     if (name == "ticket") {
         clickMenuEntry(window, kTicketView);
-        return window.form3();
+        return window.ticketSheet();
     }
     if (name == "draw") {
         clickMenuEntry(window, kDrawView);
-        return window.form4();
+        return window.drawSheet();
     }
     if (name == "save") {
         clickMenuEntry(window, kSaveWindow);
-        return window.form2()->isVisible();
+        return window.saveWindow()->isVisible();
     }
     if (name == "celebration") {
         // Line A holds the draw: a whole run, then the highlight tick that celebrates.
@@ -76,9 +76,9 @@ bool openWindow(deved::Form1& window, std::string_view name) {
             run.scanTick();
         while (run.isCounting())
             run.countTick();
-        for (int tick = 0; tick < 3 && !window.omedetou(); ++tick)
+        for (int tick = 0; tick < 3 && !window.celebration(); ++tick)
             run.highlightTick();
-        return window.omedetou();
+        return window.celebration();
     }
     return false;
 }
@@ -102,7 +102,7 @@ int main(int argc, char* argv[]) {
     deved::setUpProgram(language);
 
     QTemporaryDir profiles;
-    deved::Form1 window{deved::ProfileStore(profiles.path())};
+    deved::MainWindow window{deved::ProfileStore(profiles.path())};
 
     deved::bench::whenPainted(&window, [&] {
         if (windows.empty()) {

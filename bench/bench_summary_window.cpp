@@ -14,7 +14,7 @@
 #include "app/LanguageChoice.h"
 #include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/summary/PrizeSummaryWindow.h"
 
 #include <QApplication>
@@ -86,7 +86,7 @@ int openOnce(int argc, char* argv[], bool summaryFirst) {
     QTemporaryDir folder;
     if (!writeProfiles(folder))
         return 1;
-    Form1 main{ProfileStore(folder.path())};
+    MainWindow main{ProfileStore(folder.path())};
     QWidget empty(&main, Qt::Tool | Qt::FramelessWindowHint);
     empty.setFixedSize(PrizeSummaryWindow::windowSize());
 
@@ -191,7 +191,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir folder;
     if (!writeProfiles(folder))
         return 1;
-    Form1 main{ProfileStore(folder.path())};
+    MainWindow main{ProfileStore(folder.path())};
     main.show();
     main.openSummary();
     PrizeSummaryWindow* summary = main.summaryWindow();

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="es">
 <context>
+    <name>deved::CelebrationWindow</name>
+    <message>
+        <source>Salir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Felicidades: una línea tiene los seis números del sorteo</source>
+        <translation>Congratulations: a line holds all six numbers of the draw</translation>
+    </message>
+</context>
+<context>
     <name>deved::CheckCommand</name>
     <message>
         <source>no existe el perfil «%1»: falta el archivo «%2»</source>
@@ -199,6 +210,17 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     </message>
 </context>
 <context>
+    <name>deved::DrawSheetWindow</name>
+    <message>
+        <source>Complementario</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Número complementario</source>
+        <translation>Bonus number</translation>
+    </message>
+</context>
+<context>
     <name>deved::EntryCheck</name>
     <message>
         <source>%1 no es un número de 1 a 43</source>
@@ -276,7 +298,33 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     </message>
 </context>
 <context>
-    <name>deved::Form1</name>
+    <name>deved::IniDocument</name>
+    <message>
+        <source>El nombre de sección «%1» no es válido en un archivo de perfil.</source>
+        <translation>The section name &quot;%1&quot; is not valid in a profile file.</translation>
+    </message>
+    <message>
+        <source>El nombre de clave «%1» no es válido en un archivo de perfil.</source>
+        <translation>The key name &quot;%1&quot; is not valid in a profile file.</translation>
+    </message>
+    <message>
+        <source>El valor de la clave «%1» de la sección «%2» contiene un salto de línea o un carácter nulo, que un archivo de perfil no puede guardar.</source>
+        <translation>The value of the key &quot;%1&quot; in the section &quot;%2&quot; holds a line break or a null character, which a profile file cannot keep.</translation>
+    </message>
+    <message>
+        <source>El archivo está marcado como texto UTF-16, pero parte de él no lo es; guardarlo cambiaría esa parte.</source>
+        <translation>The file is marked as UTF-16 text, but part of it is not; saving it would change that part.</translation>
+    </message>
+</context>
+<context>
+    <name>deved::LanguageChoice</name>
+    <message>
+        <source>no hay traducción al idioma «%1»; el programa sigue en español</source>
+        <translation>there is no translation into the language &quot;%1&quot;; the program goes on in Spanish</translation>
+    </message>
+</context>
+<context>
+    <name>deved::MainWindow</name>
     <message>
         <source>Boleto</source>
         <translation>Ticket</translation>
@@ -391,111 +439,6 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     </message>
 </context>
 <context>
-    <name>deved::Form2</name>
-    <message>
-        <source>Guardar</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>GUARDAR</source>
-        <translation>SAVE</translation>
-    </message>
-    <message>
-        <source>Cerrar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>%1 línea %2</source>
-        <translation>%1 line %2</translation>
-    </message>
-    <message>
-        <source>Borrar</source>
-        <translation>Clear</translation>
-    </message>
-    <message>
-        <source>¿Desea Guardar Como:  <byte value="xd"/>
-             %1 ?</source>
-        <translation>Do you want to Save As:  <byte value="xd"/>
-             %1 ?</translation>
-    </message>
-    <message>
-        <source>No se puede usar «%1» como nombre de perfil.
-%2</source>
-        <translation>&quot;%1&quot; cannot be used as a profile name.
-%2</translation>
-    </message>
-    <message>
-        <source>motivo desconocido</source>
-        <translation>unknown reason</translation>
-    </message>
-    <message>
-        <source>No se pudo guardar el perfil «%1».
-
-Archivo: %2
-Motivo: %3</source>
-        <translation>Could not save the profile &quot;%1&quot;.
-
-File: %2
-Reason: %3</translation>
-    </message>
-    <message>
-        <source>Cerrar %1</source>
-        <translation>Close %1</translation>
-    </message>
-</context>
-<context>
-    <name>deved::Form3</name>
-    <message>
-        <source>VER los Numeros</source>
-        <translation>SHOW the Numbers</translation>
-    </message>
-    <message>
-        <source>NO ver los Numeros</source>
-        <translation>HIDE the Numbers</translation>
-    </message>
-    <message>
-        <source>Números del boleto</source>
-        <translation>Ticket numbers</translation>
-    </message>
-</context>
-<context>
-    <name>deved::Form4</name>
-    <message>
-        <source>Complementario</source>
-        <translation>Bonus</translation>
-    </message>
-    <message>
-        <source>Número complementario</source>
-        <translation>Bonus number</translation>
-    </message>
-</context>
-<context>
-    <name>deved::IniDocument</name>
-    <message>
-        <source>El nombre de sección «%1» no es válido en un archivo de perfil.</source>
-        <translation>The section name &quot;%1&quot; is not valid in a profile file.</translation>
-    </message>
-    <message>
-        <source>El nombre de clave «%1» no es válido en un archivo de perfil.</source>
-        <translation>The key name &quot;%1&quot; is not valid in a profile file.</translation>
-    </message>
-    <message>
-        <source>El valor de la clave «%1» de la sección «%2» contiene un salto de línea o un carácter nulo, que un archivo de perfil no puede guardar.</source>
-        <translation>The value of the key &quot;%1&quot; in the section &quot;%2&quot; holds a line break or a null character, which a profile file cannot keep.</translation>
-    </message>
-    <message>
-        <source>El archivo está marcado como texto UTF-16, pero parte de él no lo es; guardarlo cambiaría esa parte.</source>
-        <translation>The file is marked as UTF-16 text, but part of it is not; saving it would change that part.</translation>
-    </message>
-</context>
-<context>
-    <name>deved::LanguageChoice</name>
-    <message>
-        <source>no hay traducción al idioma «%1»; el programa sigue en español</source>
-        <translation>there is no translation into the language &quot;%1&quot;; the program goes on in Spanish</translation>
-    </message>
-</context>
-<context>
     <name>deved::MarkSheetWindow</name>
     <message>
         <source>Cerrar %1</source>
@@ -519,17 +462,6 @@ Reason: %3</translation>
     <message>
         <source>Cancelar</source>
         <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>deved::Omedetou</name>
-    <message>
-        <source>Salir</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Felicidades: una línea tiene los seis números del sorteo</source>
-        <translation>Congratulations: a line holds all six numbers of the draw</translation>
     </message>
 </context>
 <context>
@@ -876,6 +808,59 @@ Reason: %3</translation>
     </message>
 </context>
 <context>
+    <name>deved::SaveWindow</name>
+    <message>
+        <source>Guardar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>GUARDAR</source>
+        <translation>SAVE</translation>
+    </message>
+    <message>
+        <source>Cerrar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 línea %2</source>
+        <translation>%1 line %2</translation>
+    </message>
+    <message>
+        <source>Borrar</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>¿Desea Guardar Como:  <byte value="xd"/>
+             %1 ?</source>
+        <translation>Do you want to Save As:  <byte value="xd"/>
+             %1 ?</translation>
+    </message>
+    <message>
+        <source>No se puede usar «%1» como nombre de perfil.
+%2</source>
+        <translation>&quot;%1&quot; cannot be used as a profile name.
+%2</translation>
+    </message>
+    <message>
+        <source>motivo desconocido</source>
+        <translation>unknown reason</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar el perfil «%1».
+
+Archivo: %2
+Motivo: %3</source>
+        <translation>Could not save the profile &quot;%1&quot;.
+
+File: %2
+Reason: %3</translation>
+    </message>
+    <message>
+        <source>Cerrar %1</source>
+        <translation>Close %1</translation>
+    </message>
+</context>
+<context>
     <name>deved::SystemReason</name>
     <message>
         <source>no queda espacio en el disco</source>
@@ -920,6 +905,21 @@ Reason: %3</translation>
     <message>
         <source>hay demasiados archivos abiertos</source>
         <translation>there are too many open files</translation>
+    </message>
+</context>
+<context>
+    <name>deved::TicketSheetWindow</name>
+    <message>
+        <source>VER los Numeros</source>
+        <translation>SHOW the Numbers</translation>
+    </message>
+    <message>
+        <source>NO ver los Numeros</source>
+        <translation>HIDE the Numbers</translation>
+    </message>
+    <message>
+        <source>Números del boleto</source>
+        <translation>Ticket numbers</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 #include "app/LanguageChoice.h"
 #include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -50,7 +50,7 @@ int startWindow(int argc, char* argv[]) {
     LanguageChoice language(QCoreApplication::arguments());
     setUpProgram(language);
 
-    Form1 mainWindow{ProfileStore(ProfileStore::defaultFolder())};
+    MainWindow mainWindow{ProfileStore(ProfileStore::defaultFolder())};
     mainWindow.show();
     return QApplication::exec();
 }

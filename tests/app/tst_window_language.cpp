@@ -2,9 +2,9 @@
 #include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
 #include "ui/kit/FlatButton.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/main/OptionsMenu.h"
-#include "ui/save/Form2.h"
+#include "ui/save/SaveWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,14 +63,14 @@ void TestWindowLanguage::texts() {
     LanguageChoice language(arguments);
     setUpProgram(language);
     QTemporaryDir folder;
-    Form1 window{ProfileStore(folder.path())};
+    MainWindow window{ProfileStore(folder.path())};
 
     const QStringList shown{window.Command3()->text(),
                             window.optionsMenu()->entry(0)->text(),
                             window.Command1(1)->text(),
                             window.numeros(1)->accessibleName(),
                             window.summaryButton()->toolTip(),
-                            Form2::saveQuestion(QStringLiteral("ZE6")),
+                            SaveWindow::saveQuestion(QStringLiteral("ZE6")),
                             QCoreApplication::translate("QPlatformTheme", "Cancel")};
     QCOMPARE(shown, texts);
 }

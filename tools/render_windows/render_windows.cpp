@@ -16,12 +16,12 @@
 #include "app/LanguageChoice.h"
 #include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
-#include "ui/celebration/Omedetou.h"
+#include "ui/celebration/CelebrationWindow.h"
 #include "ui/kit/Twips.h"
-#include "ui/main/Form1.h"
-#include "ui/marksheet/Form3.h"
-#include "ui/marksheet/Form4.h"
-#include "ui/save/Form2.h"
+#include "ui/main/MainWindow.h"
+#include "ui/marksheet/DrawSheetWindow.h"
+#include "ui/marksheet/TicketSheetWindow.h"
+#include "ui/save/SaveWindow.h"
 #include "ui/summary/PrizeSummaryWindow.h"
 
 #include <QAbstractButton>
@@ -138,7 +138,7 @@ private:
 };
 
 // The whole checking run of "verificar todo", its steps taken here rather than by the timers.
-void check(Form1& main) {
+void check(MainWindow& main) {
     clickAt(&main, centreOf(kVerifyButton));
     VerificationRun& run = main.run();
     while (run.isScanning())
@@ -148,7 +148,7 @@ void check(Form1& main) {
 }
 
 // A check, and then the first two steps of the prize highlight, each pictured.
-void checkAndBlink(Form1& main, Renderer& renderer) {
+void checkAndBlink(MainWindow& main, Renderer& renderer) {
     check(main);
     renderer.save(&main, QStringLiteral("main_window_checked"));
     VerificationRun& run = main.run();
@@ -180,7 +180,7 @@ void answerTheSaveQuestion(Renderer& renderer) {
 // Opens the window of type W with the options menu's entry at `entryTop`; null, and the run
 // failed, when it does not open.
 template <typename W>
-W* openFromMenu(Form1& main, int entryTop, Renderer& renderer, const QString& name) {
+W* openFromMenu(MainWindow& main, int entryTop, Renderer& renderer, const QString& name) {
     clickAt(&main, centreOf(kOptionsButton));
     clickAt(&main, menuEntry(entryTop));
     auto* window = openWindow<W>();
@@ -189,13 +189,13 @@ W* openFromMenu(Form1& main, int entryTop, Renderer& renderer, const QString& na
 
 // Slot 4 holds a line of five numbers and the bonus, and mistyped numbers: its check, the ticket
 // view after it, the notice once a field changes, and the save window's marks on the slot.
-bool renderPrizesAndMistakes(Form1& main, Renderer& renderer) {
+bool renderPrizesAndMistakes(MainWindow& main, Renderer& renderer) {
     clickAt(&main, centreOf(kSlotFourButton));
     check(main);
     renderer.save(&main, QStringLiteral("main_window_prizes"));
 
-    auto* ticketView = openFromMenu<Form3>(main, kViewTicketEntryTop, renderer,
-                                           QStringLiteral("the ticket view, after a check"));
+    auto* ticketView = openFromMenu<TicketSheetWindow>(
+        main, kViewTicketEntryTop, renderer, QStringLiteral("the ticket view, after a check"));
     if (!ticketView)
         return false;
     renderer.save(ticketView, QStringLiteral("ticket_view_prizes"));
@@ -209,8 +209,8 @@ bool renderPrizesAndMistakes(Form1& main, Renderer& renderer) {
         QTest::keyClick(field, key);
     renderer.save(&main, QStringLiteral("main_window_stale"));
 
-    auto* saveWindow = openFromMenu<Form2>(main, kSaveEntryTop, renderer,
-                                           QStringLiteral("the save window, again"));
+    auto* saveWindow = openFromMenu<SaveWindow>(main, kSaveEntryTop, renderer,
+                                                QStringLiteral("the save window, again"));
     if (!saveWindow)
         return false;
     clickAt(saveWindow, centreOf(kSaveWindowSlotFour));
@@ -221,7 +221,7 @@ bool renderPrizesAndMistakes(Form1& main, Renderer& renderer) {
 
 bool renderAll(const QString& profiles, const QString& folder) {
     Renderer renderer(folder);
-    Form1 main{ProfileStore(profiles)};
+    MainWindow main{ProfileStore(profiles)};
     // Every timer step is taken below, in order, never by the clock.
     main.run().setTicksFromClock(false);
     main.show();
@@ -235,7 +235,7 @@ bool renderAll(const QString& profiles, const QString& folder) {
     renderer.save(&main, QStringLiteral("main_window_menu"));
 
     clickAt(&main, menuEntry(kViewTicketEntryTop));
-    auto* ticketView = openWindow<Form3>();
+    auto* ticketView = openWindow<TicketSheetWindow>();
     if (!renderer.settled(ticketView, QStringLiteral("the ticket view")))
         return false;
     renderer.save(ticketView, QStringLiteral("ticket_view"));
@@ -243,15 +243,15 @@ bool renderAll(const QString& profiles, const QString& folder) {
     renderer.save(ticketView, QStringLiteral("ticket_view_numbers"));
     QTest::keyClick(ticketView, Qt::Key_Escape);
 
-    auto* drawView =
-        openFromMenu<Form4>(main, kViewDrawEntryTop, renderer, QStringLiteral("the draw view"));
+    auto* drawView = openFromMenu<DrawSheetWindow>(main, kViewDrawEntryTop, renderer,
+                                                   QStringLiteral("the draw view"));
     if (!drawView)
         return false;
     renderer.save(drawView, QStringLiteral("draw_view"));
     QTest::keyClick(drawView, Qt::Key_Escape);
 
     auto* saveWindow =
-        openFromMenu<Form2>(main, kSaveEntryTop, renderer, QStringLiteral("the save window"));
+        openFromMenu<SaveWindow>(main, kSaveEntryTop, renderer, QStringLiteral("the save window"));
     if (!saveWindow)
         return false;
     renderer.save(saveWindow, QStringLiteral("save_window"));
@@ -277,7 +277,7 @@ bool renderAll(const QString& profiles, const QString& folder) {
         return false;
 
     std::mt19937 engine(kStarSeed);
-    Omedetou celebration(nullptr, [&engine] { return std::ldexp(double(engine()), -32); });
+    CelebrationWindow celebration(nullptr, [&engine] { return std::ldexp(double(engine()), -32); });
     celebration.Show();
     // Before it can tick while the window settles, which takes as long as the machine takes.
     celebration.animationTimer()->stop();

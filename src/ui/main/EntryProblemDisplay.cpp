@@ -5,7 +5,7 @@
 #include "ui/kit/FieldMarks.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/VbStyle.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +26,7 @@ constexpr int kSummaryHeightTwips = 255;
 
 } // namespace
 
-EntryProblemDisplay::EntryProblemDisplay(Form1& window) : QObject(&window), window_(window) {
+EntryProblemDisplay::EntryProblemDisplay(MainWindow& window) : QObject(&window), window_(window) {
     summary_ = makeLabel(
         &window, QString(),
         twipsRect(kSummaryLeftTwips, kSummaryTopTwips, kSummaryWidthTwips, kSummaryHeightTwips),

@@ -13,7 +13,7 @@ class QLabel;
 
 namespace deved {
 
-class Form1;
+class MainWindow;
 
 // Marks what was typed wrong on the main window, as the player types and after every load:
 // each ticket or draw field that the checks of EntryCheck name gets the typing mark
@@ -25,7 +25,7 @@ class EntryProblemDisplay : public QObject {
     Q_OBJECT
 public:
     // Builds its line on `window` and binds it and the marks to the texts of the window's run.
-    explicit EntryProblemDisplay(Form1& window);
+    explicit EntryProblemDisplay(MainWindow& window);
 
     QLabel* summary() const { return summary_; }
 
@@ -34,7 +34,7 @@ private:
     void checkDraw();
     void showSummary();
 
-    Form1& window_;
+    MainWindow& window_;
     QLabel* summary_ = nullptr;
     std::array<QList<EntryProblem>, kLines> lineProblems_; // fields named 1..6 within the line
     QList<EntryProblem> drawProblems_;

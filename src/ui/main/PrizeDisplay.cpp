@@ -8,7 +8,7 @@
 #include "ui/kit/PrizeTag.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/VbStyle.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +36,7 @@ QString PrizeDisplay::staleNoticeText() {
     return tr("Resultado anterior: pulse verificar todo");
 }
 
-PrizeDisplay::PrizeDisplay(Form1& window) : QObject(&window), window_(window) {
+PrizeDisplay::PrizeDisplay(MainWindow& window) : QObject(&window), window_(window) {
     const VerificationRun& run = window.run();
     for (int line = 1; line <= kLines; ++line)
         showLine(line);

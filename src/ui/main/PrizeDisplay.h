@@ -12,7 +12,7 @@ class QLabel;
 
 namespace deved {
 
-class Form1;
+class MainWindow;
 class PrizeTag;
 
 // What each line won, shown on the main window beside the design's results, which stay as they
@@ -38,7 +38,7 @@ public:
     static QString staleNoticeText();
 
     // Builds its labels on `window` and binds them to the window's checking run.
-    explicit PrizeDisplay(Form1& window);
+    explicit PrizeDisplay(MainWindow& window);
 
     // The tiers of the last check while they describe the ticket (for the ticket view), none
     // before a check has ended, while results are stale and after "borrar".
@@ -54,7 +54,7 @@ private:
     void showLine(int line);
     void showStale(bool stale);
 
-    Form1& window_;
+    MainWindow& window_;
     std::array<PrizeTag*, kLines + 1> tiers_{};
     std::array<QLabel*, kLines + 1> bonusHits_{};
     std::array<QString, kLines + 1> countDescriptions_; // the counts' own, while the notice is up

@@ -4,7 +4,7 @@
 #include "model/TicketLayout.h"
 #include "store/ProfileSession.h"
 #include "ui/kit/FieldMarks.h"
-#include "ui/save/Form2.h"
+#include "ui/save/SaveWindow.h"
 
 #include <QLineEdit>
 
@@ -23,7 +23,7 @@ void markDraw(QLineEdit* box) {
 
 } // namespace
 
-void markSaveWindowEntries(Form2& window) {
+void markSaveWindowEntries(SaveWindow& window) {
     for (int i = 0; i < ProfileSession::kSlotLines; ++i) {
         QLineEdit* box = window.SAV(i);
         const int line = i % kLines + 1; // box 5k + j holds line j of its slot

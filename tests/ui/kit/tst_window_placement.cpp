@@ -1,10 +1,10 @@
 #include "../OffscreenScreens.h"
 #include "store/ProfileStore.h"
-#include "ui/celebration/Omedetou.h"
-#include "ui/main/Form1.h"
-#include "ui/marksheet/Form3.h"
-#include "ui/marksheet/Form4.h"
-#include "ui/save/Form2.h"
+#include "ui/celebration/CelebrationWindow.h"
+#include "ui/main/MainWindow.h"
+#include "ui/marksheet/DrawSheetWindow.h"
+#include "ui/marksheet/TicketSheetWindow.h"
+#include "ui/save/SaveWindow.h"
 #include "ui/summary/PrizeSummaryWindow.h"
 
 #include <QAbstractButton>
@@ -50,7 +50,7 @@ void TestWindowPlacement::windowsOpenWithTheirCloseButtonOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     QCOMPARE(screen->devicePixelRatio(), 1.5);
     QTemporaryDir folder;
-    Form1 main(ProfileStore(folder.path()));
+    MainWindow main(ProfileStore(folder.path()));
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
 
@@ -60,23 +60,23 @@ void TestWindowPlacement::windowsOpenWithTheirCloseButtonOnScreen() {
         break;
     case Window::Save:
         main.runMenuEntry(OptionsMenu::Entry::Save);
-        shown = main.form2();
+        shown = main.saveWindow();
         break;
     case Window::TicketView:
         main.runMenuEntry(OptionsMenu::Entry::TicketView);
-        shown = main.form3();
+        shown = main.ticketSheet();
         QVERIFY(shown->width() > screen->availableGeometry().width()); // the case in point
         break;
     case Window::DrawView:
         main.runMenuEntry(OptionsMenu::Entry::DrawView);
-        shown = main.form4();
+        shown = main.drawSheet();
         break;
     case Window::Summary:
         main.openSummary();
         shown = main.summaryWindow();
         break;
     case Window::Celebration: {
-        auto* celebration = new Omedetou(&main);
+        auto* celebration = new CelebrationWindow(&main);
         celebration->Show();
         shown = celebration;
         break;

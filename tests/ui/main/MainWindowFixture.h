@@ -4,7 +4,7 @@
 // other programs write private-profile files, and a main window opened on it.
 
 #include "store/ProfileStore.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,18 +41,18 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
 // A temporary profile folder and a main window that reads it.
 struct MainWindowFixture {
     QTemporaryDir folder;
-    std::unique_ptr<Form1> window;
+    std::unique_ptr<MainWindow> window;
 
     explicit MainWindowFixture(bool withProfiles = true) {
         if (withProfiles) {
             writeFile(folder.filePath("ZE6.ini"), kZe6Profile);
             writeFile(folder.filePath("Zavidar.ini"), kZavidarProfile);
         }
-        window = std::make_unique<Form1>(ProfileStore(folder.path()));
+        window = std::make_unique<MainWindow>(ProfileStore(folder.path()));
         // Every step of a run is the test's own.
         window->run().setTicksFromClock(false);
     }
-    Form1& w() { return *window; }
+    MainWindow& w() { return *window; }
 
     // "verificar todo" and every tick of the scan and the count, up to "...OK...".
     void runToEnd() {

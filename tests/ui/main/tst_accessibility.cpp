@@ -5,16 +5,16 @@
 
 #include "MainWindowFixture.h"
 
-#include "ui/celebration/Omedetou.h"
+#include "ui/celebration/CelebrationWindow.h"
 #include "ui/kit/BlinkingLabel.h"
 #include "ui/kit/FlatButton.h"
 #include "ui/kit/ProfileSelector.h"
 #include "ui/kit/ShapeBox.h"
 #include "ui/kit/VbStyle.h"
 #include "ui/main/ResultAnnouncement.h"
-#include "ui/marksheet/Form3.h"
-#include "ui/marksheet/Form4.h"
-#include "ui/save/Form2.h"
+#include "ui/marksheet/DrawSheetWindow.h"
+#include "ui/marksheet/TicketSheetWindow.h"
+#include "ui/save/SaveWindow.h"
 #include "ui/summary/PrizeSummaryWindow.h"
 
 #include <QAccessible>
@@ -29,7 +29,7 @@ using namespace deved::testing;
 
 namespace {
 
-using Pick = QWidget* (*)(Form1&);
+using Pick = QWidget* (*)(MainWindow&);
 
 QAccessibleInterface* of(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
@@ -39,7 +39,7 @@ QAccessibleInterface* of(QObject* object) {
 }
 
 // A ticket whose line A holds four of the draw's numbers (it blinks) and no other line any.
-void fourOnLineA(Form1& w) {
+void fourOnLineA(MainWindow& w) {
     w.numeros(5)->setText("02");
     w.numeros(6)->setText("03");
 }
@@ -66,12 +66,12 @@ private:
 };
 
 void TestAccessibility::initTestCase() {
-    Form1& w = checked_.w();
+    MainWindow& w = checked_.w();
     checked_.runToEnd();
     w.runMenuEntry(OptionsMenu::Entry::TicketView);
     w.runMenuEntry(OptionsMenu::Entry::DrawView);
     w.openSummary();
-    new Omedetou(&w); // built, never shown: its animation would not come back
+    new CelebrationWindow(&w); // built, never shown: its animation would not come back
 }
 
 void TestAccessibility::rolesAndNames_data() {
@@ -84,86 +84,90 @@ void TestAccessibility::rolesAndNames_data() {
     using R = QAccessible::Role;
     // Windows: named by their titles, but the celebration, whose title says nothing.
     row(
-        "main window", [](Form1& w) -> QWidget* { return &w; }, R::Window, "DEVED 6");
+        "main window", [](MainWindow& w) -> QWidget* { return &w; }, R::Window, "DEVED 6");
     row(
-        "save window", [](Form1& w) -> QWidget* { return w.form2(); }, R::Window, "Guardar");
-    row(
-        "ticket view", [](Form1& w) -> QWidget* { return w.form3(); }, R::Window, "Tekki");
-    row(
-        "draw view", [](Form1& w) -> QWidget* { return w.form4(); }, R::Window, "Atari Bango");
-    row(
-        "summary", [](Form1& w) -> QWidget* { return w.summaryWindow(); }, R::Window,
-        "Resumen de premios");
-    row(
-        "celebration", [](Form1& w) -> QWidget* { return w.findChild<Omedetou*>(); }, R::Window,
-        "Felicidades: una línea tiene los seis números del sorteo");
-    // Close buttons say what they close.
-    row(
-        "save window X", [](Form1& w) -> QWidget* { return w.form2()->Command10(); }, R::Button,
-        "Cerrar Guardar");
-    row(
-        "ticket view X", [](Form1& w) -> QWidget* { return w.form3()->Command10(); }, R::Button,
-        "Cerrar Tekki");
-    row(
-        "draw view X", [](Form1& w) -> QWidget* { return w.form4()->Command10(); }, R::Button,
-        "Cerrar Atari Bango");
-    row(
-        "ticket view numbers", [](Form1& w) -> QWidget* { return w.form3()->Text2(); },
-        R::EditableText, "Números del boleto");
-    row(
-        "draw view bonus", [](Form1& w) -> QWidget* { return w.form4()->Label2(); }, R::StaticText,
-        "Número complementario");
-    // The options menu.
-    row(
-        "Opciones", [](Form1& w) -> QWidget* { return w.optionsMenu()->caption(); }, R::ButtonMenu,
-        "Opciones");
-    row(
-        "menu", [](Form1& w) -> QWidget* { return w.optionsMenu()->panel(); }, R::PopupMenu,
-        "Opciones");
-    row(
-        "first entry", [](Form1& w) -> QWidget* { return w.optionsMenu()->entry(0); }, R::MenuItem,
-        "Abrir Pagina Web");
-    row(
-        "save entry", [](Form1& w) -> QWidget* { return w.optionsMenu()->entry(5); }, R::MenuItem,
+        "save window", [](MainWindow& w) -> QWidget* { return w.saveWindow(); }, R::Window,
         "Guardar");
     row(
-        "last entry", [](Form1& w) -> QWidget* { return w.optionsMenu()->entry(8); }, R::MenuItem,
-        "Salir");
+        "ticket view", [](MainWindow& w) -> QWidget* { return w.ticketSheet(); }, R::Window,
+        "Tekki");
+    row(
+        "draw view", [](MainWindow& w) -> QWidget* { return w.drawSheet(); }, R::Window,
+        "Atari Bango");
+    row(
+        "summary", [](MainWindow& w) -> QWidget* { return w.summaryWindow(); }, R::Window,
+        "Resumen de premios");
+    row(
+        "celebration", [](MainWindow& w) -> QWidget* { return w.findChild<CelebrationWindow*>(); },
+        R::Window, "Felicidades: una línea tiene los seis números del sorteo");
+    // Close buttons say what they close.
+    row(
+        "save window X", [](MainWindow& w) -> QWidget* { return w.saveWindow()->Command10(); },
+        R::Button, "Cerrar Guardar");
+    row(
+        "ticket view X", [](MainWindow& w) -> QWidget* { return w.ticketSheet()->Command10(); },
+        R::Button, "Cerrar Tekki");
+    row(
+        "draw view X", [](MainWindow& w) -> QWidget* { return w.drawSheet()->Command10(); },
+        R::Button, "Cerrar Atari Bango");
+    row(
+        "ticket view numbers", [](MainWindow& w) -> QWidget* { return w.ticketSheet()->Text2(); },
+        R::EditableText, "Números del boleto");
+    row(
+        "draw view bonus", [](MainWindow& w) -> QWidget* { return w.drawSheet()->Label2(); },
+        R::StaticText, "Número complementario");
+    // The options menu.
+    row(
+        "Opciones", [](MainWindow& w) -> QWidget* { return w.optionsMenu()->caption(); },
+        R::ButtonMenu, "Opciones");
+    row(
+        "menu", [](MainWindow& w) -> QWidget* { return w.optionsMenu()->panel(); }, R::PopupMenu,
+        "Opciones");
+    row(
+        "first entry", [](MainWindow& w) -> QWidget* { return w.optionsMenu()->entry(0); },
+        R::MenuItem, "Abrir Pagina Web");
+    row(
+        "save entry", [](MainWindow& w) -> QWidget* { return w.optionsMenu()->entry(5); },
+        R::MenuItem, "Guardar");
+    row(
+        "last entry", [](MainWindow& w) -> QWidget* { return w.optionsMenu()->entry(8); },
+        R::MenuItem, "Salir");
     // Selectors.
     row(
-        "slot button", [](Form1& w) -> QWidget* { return w.Option1(1); }, R::RadioButton, "TEKI 2");
+        "slot button", [](MainWindow& w) -> QWidget* { return w.Option1(1); }, R::RadioButton,
+        "TEKI 2");
     row(
-        "save window slot", [](Form1& w) -> QWidget* { return w.form2()->Option1(4); },
+        "save window slot", [](MainWindow& w) -> QWidget* { return w.saveWindow()->Option1(4); },
         R::RadioButton, "TEKI 5");
     row(
-        "profile", [](Form1& w) -> QWidget* { return w.Combo1(); }, R::ComboBox, "Perfil");
+        "profile", [](MainWindow& w) -> QWidget* { return w.Combo1(); }, R::ComboBox, "Perfil");
     row(
-        "profile text", [](Form1& w) -> QWidget* { return w.Combo1()->lineEdit(); },
+        "profile text", [](MainWindow& w) -> QWidget* { return w.Combo1()->lineEdit(); },
         R::EditableText, "Perfil");
     row(
-        "save window profile", [](Form1& w) -> QWidget* { return w.form2()->Combo1(); },
+        "save window profile", [](MainWindow& w) -> QWidget* { return w.saveWindow()->Combo1(); },
         R::ComboBox, "Perfil");
     // Results of the check: line A holds the six numbers of the draw, line B none.
     row(
-        "hit bar", [](Form1& w) -> QWidget* { return w.Shape1(3); }, R::StaticText,
+        "hit bar", [](MainWindow& w) -> QWidget* { return w.Shape1(3); }, R::StaticText,
         "Línea A, número 3: acertado");
     row(
-        "missed bar", [](Form1& w) -> QWidget* { return w.Shape1(7); }, R::StaticText,
+        "missed bar", [](MainWindow& w) -> QWidget* { return w.Shape1(7); }, R::StaticText,
         "Línea B, número 1: no acertado");
     row(
-        "draw bar", [](Form1& w) -> QWidget* { return w.Shape2(2); }, R::StaticText,
+        "draw bar", [](MainWindow& w) -> QWidget* { return w.Shape2(2); }, R::StaticText,
         "Sorteo, número 2: acertado");
     row(
-        "bonus bar", [](Form1& w) -> QWidget* { return w.Shape2(7); }, R::StaticText,
+        "bonus bar", [](MainWindow& w) -> QWidget* { return w.Shape2(7); }, R::StaticText,
         "Número complementario: no se comprueba");
     row(
-        "count of six", [](Form1& w) -> QWidget* { return w.Label3(1); }, R::StaticText,
+        "count of six", [](MainWindow& w) -> QWidget* { return w.Label3(1); }, R::StaticText,
         "Línea A: 6 aciertos, 1º premio");
     row(
-        "count of none", [](Form1& w) -> QWidget* { return w.Label3(2); }, R::StaticText,
+        "count of none", [](MainWindow& w) -> QWidget* { return w.Label3(2); }, R::StaticText,
         "Línea B: sin aciertos");
     row(
-        "scan cursor", [](Form1& w) -> QWidget* { return w.Label2(); }, R::StaticText,
+        "scan cursor", [](MainWindow& w) -> QWidget* { return w.Label2(); }, R::StaticText,
         "Número que se comprueba");
 }
 
@@ -180,7 +184,7 @@ void TestAccessibility::rolesAndNames() {
 
 void TestAccessibility::slotButtonsReportTheirCheckedState() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     QVERIFY(of(w.Option1(0))->state().checked);
     of(w.Option1(2))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // Pressed by a screen reader, it loads its slot as a click does.
@@ -198,7 +202,7 @@ void TestAccessibility::slotButtonsReportTheirCheckedState() {
 // the notes shows them.)
 void TestAccessibility::menuFocusFollowsTheKeyboard() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -228,13 +232,13 @@ void TestAccessibility::menuFocusFollowsTheKeyboard() {
     QVERIFY(!of(menu.entry(4))->state().focused);
     // Pressed by a screen reader, an entry runs as a click does.
     of(menu.entry(4))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(w.form4() && w.form4()->isVisible());
+    QVERIFY(w.drawSheet() && w.drawSheet()->isVisible());
     QVERIFY(!menu.isOpen());
 }
 
 void TestAccessibility::endOfRunSummaryIsTheFocusedWidgetsDescription() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     fourOnLineA(w);
     w.numeros(7)->setText("12"); // line B: one
     // A description of its own (a mistyped number's message) stays behind the summary.
@@ -281,7 +285,7 @@ void TestAccessibility::keysRunBuscAndStopTheBlinking() {
     QFETCH(QString, how);
     QFETCH(bool, stops);
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));

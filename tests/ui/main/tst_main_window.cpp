@@ -9,9 +9,9 @@
 #include "ui/kit/Twips.h"
 #include "ui/kit/VbStyle.h"
 #include "ui/kit/WindowActivation.h"
-#include "ui/marksheet/Form3.h"
-#include "ui/marksheet/Form4.h"
-#include "ui/save/Form2.h"
+#include "ui/marksheet/DrawSheetWindow.h"
+#include "ui/marksheet/TicketSheetWindow.h"
+#include "ui/save/SaveWindow.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -76,18 +76,18 @@ private:
     }
     // Shows the window and waits until it has the keyboard.
     // Opens the options menu and clicks one of its entries.
-    static void chooseFromMenu(Form1& w, int entry) {
+    static void chooseFromMenu(MainWindow& w, int entry) {
         QTest::mouseClick(w.optionsMenu()->caption(), Qt::LeftButton);
         QTest::mouseClick(w.optionsMenu()->entry(entry), Qt::LeftButton);
     }
-    static bool showActive(Form1& w) {
+    static bool showActive(MainWindow& w) {
         w.show();
         w.activateWindow();
         return QTest::qWaitForWindowActive(&w);
     }
     // After a press at `press` (window coordinates): the mouse moves by `offset` with the
     // button down and is released there. Returns where it ended, on the screen.
-    static QPointF moveAndRelease(Form1& w, QPoint press, QPointF offset) {
+    static QPointF moveAndRelease(MainWindow& w, QPoint press, QPointF offset) {
         const QPointF global = w.mapToGlobal(QPointF(press)) + offset;
         QMouseEvent move(QEvent::MouseMove, QPointF(press) + offset, global, Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
@@ -97,7 +97,7 @@ private:
         QApplication::sendEvent(&w, &release);
         return global;
     }
-    static QStringList ticket(Form1& w) {
+    static QStringList ticket(MainWindow& w) {
         QStringList texts;
         for (const QString& text : w.run().ticketTexts())
             texts.append(text);
@@ -107,7 +107,7 @@ private:
 
 void TestMainWindow::startUpLoadsSlotOneAndTheDraw() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     QVERIFY(w.Option1(0)->isChecked());
     QCOMPARE(w.Text1(1)->text(), "01 05 12 23 34 41");
     QCOMPARE(w.Text1(5)->text(), "09 10 11 16 17 18");
@@ -117,10 +117,10 @@ void TestMainWindow::startUpLoadsSlotOneAndTheDraw() {
     for (int k = 1; k <= 7; ++k)
         QCOMPARE(w.happio(k)->text(), draw[k - 1]);
     // The save window is built only when first needed, holding what start-up read.
-    QVERIFY(!w.findChild<Form2*>());
-    QCOMPARE(w.form2()->happio()->text(), "01 05 12 23 34 41 07");
-    QCOMPARE(w.form2()->SAV(10)->text(), "33 32 31 30 29 28");
-    QVERIFY(!w.form2()->isVisible());
+    QVERIFY(!w.findChild<SaveWindow*>());
+    QCOMPARE(w.saveWindow()->happio()->text(), "01 05 12 23 34 41 07");
+    QCOMPARE(w.saveWindow()->SAV(10)->text(), "33 32 31 30 29 28");
+    QVERIFY(!w.saveWindow()->isVisible());
     QVERIFY(!w.optionsMenu()->panel()->isVisible());
     QVERIFY(w.run().isHighlighting());
     QVERIFY(!w.run().isScanning());
@@ -131,7 +131,7 @@ void TestMainWindow::startUpLoadsSlotOneAndTheDraw() {
 
 void TestMainWindow::startUpWithoutProfileLeavesEveryFieldEmpty() {
     MainWindowFixture f(false);
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     QCOMPARE(ticket(w), QStringList(30, QString()));
     for (int k = 1; k <= 7; ++k)
         QCOMPARE(w.happio(k)->text(), QString());
@@ -146,14 +146,14 @@ void TestMainWindow::aProfileTooLargeIsToldOnceAndReadsEmpty() {
     QFile huge(f.folder.filePath("ZE6.ini")); // sparse: one byte past the size of a profile
     QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(ProfileStore::kMaxFileBytes + 1));
     huge.close();
-    f.window = std::make_unique<Form1>(ProfileStore(f.folder.path()));
-    Form1& w = f.w();
+    f.window = std::make_unique<MainWindow>(ProfileStore(f.folder.path()));
+    MainWindow& w = f.w();
     QStringList warnings;
     w.showWarning = [&](const QString& text) { warnings << text; };
     QCOMPARE(ticket(w), QStringList(30, QString()));
     QCoreApplication::processEvents(); // told once the window can show it
     w.Option1(2)->click();
-    w.form2();
+    w.saveWindow();
     QCoreApplication::processEvents();
     QCOMPARE(warnings.size(), 1);
     QVERIFY(warnings[0].contains(f.folder.filePath("ZE6.ini")));
@@ -161,7 +161,7 @@ void TestMainWindow::aProfileTooLargeIsToldOnceAndReadsEmpty() {
 
 void TestMainWindow::insertLinesKeepsTheResults() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     f.runToEnd(); // line A holds the whole draw
     w.Text1(3)->setText("01  05");
     w.Command5()->click();
@@ -175,7 +175,7 @@ void TestMainWindow::insertLinesKeepsTheResults() {
 
 void TestMainWindow::clearKeepsTheDraw() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     f.runToEnd();
     QCOMPARE(w.Shape2(2)->fillColor(), palette::green);
     w.Command8()->click();
@@ -192,7 +192,7 @@ void TestMainWindow::clearKeepsTheDraw() {
 
 void TestMainWindow::slotButtons() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     w.Option1(2)->click();
     QVERIFY(w.Option1(2)->isChecked());
     QVERIFY(!w.Option1(0)->isChecked());
@@ -222,10 +222,10 @@ void TestMainWindow::clickingTheSelectedSlotReloadsIt() {
     QFETCH(bool, saveWindowBuilt);
     QFETCH(int, saveWindowSlot);
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     w.Option1(2)->click();
     if (saveWindowBuilt)
-        w.form2()->Option1(saveWindowSlot)->click();
+        w.saveWindow()->Option1(saveWindowSlot)->click();
 
     for (int click = 0; click < 2; ++click) {
         setTextFromCode(w.Text1(1), "77");
@@ -235,14 +235,14 @@ void TestMainWindow::clickingTheSelectedSlotReloadsIt() {
         QCOMPARE(w.Text1(1)->text(), "33 32 31 30 29 28");
         if (saveWindowBuilt)
             for (int k = 0; k < 5; ++k)
-                QCOMPARE(w.form2()->Option1(k)->isChecked(), k == saveWindowSlot);
+                QCOMPARE(w.saveWindow()->Option1(k)->isChecked(), k == saveWindowSlot);
     }
 }
 
 void TestMainWindow::drawOfSixNumbersLeavesTheBonusEmpty() {
     MainWindowFixture f;
-    Form1& w = f.w();
-    w.form2()->happio()->setText("01 02 03 04 05 06");
+    MainWindow& w = f.w();
+    w.saveWindow()->happio()->setText("01 02 03 04 05 06");
     w.loadDraw();
     QCOMPARE(w.happio(6)->text(), "06");
     QCOMPARE(w.happio(7)->text(), QString());
@@ -250,7 +250,7 @@ void TestMainWindow::drawOfSixNumbersLeavesTheBonusEmpty() {
 
 void TestMainWindow::keyFilterOnEveryNumberField() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     QList<QLineEdit*> fields;
     for (int i = 1; i <= 30; ++i)
         fields.append(w.numeros(i));
@@ -258,9 +258,9 @@ void TestMainWindow::keyFilterOnEveryNumberField() {
         fields.append(w.happio(k));
     for (int line = 1; line <= 5; ++line)
         fields.append(w.Text1(line));
-    fields.append(w.form2()->happio());
+    fields.append(w.saveWindow()->happio());
     for (int i = 0; i < 25; ++i)
-        fields.append(w.form2()->SAV(i));
+        fields.append(w.saveWindow()->SAV(i));
 
     for (QLineEdit* field : fields) {
         field->clear();
@@ -345,7 +345,7 @@ void TestMainWindow::pasteIsCutToFit() {
 
 void TestMainWindow::lineBoxesPassTheFocusOn() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     QVERIFY(showActive(w));
     const QString fullLine = "01 02 03 04 05 06";
     auto fill = [&](int line) {
@@ -369,7 +369,7 @@ void TestMainWindow::lineBoxesPassTheFocusOn() {
 
     // The counter is not tied to the box: filling C first sends the focus to B.
     MainWindowFixture fresh;
-    Form1& v = fresh.w();
+    MainWindow& v = fresh.w();
     v.show();
     v.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&v));
@@ -388,16 +388,16 @@ void TestMainWindow::pickingAProfile_data() {
 void TestMainWindow::pickingAProfile() {
     QFETCH(bool, saveWindowBuilt);
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     if (saveWindowBuilt)
-        w.form2();
+        w.saveWindow();
     // With "TEKI 3" selected the ticket stays; the save window's copies follow the profile.
     w.Option1(2)->click();
     pickProfile(w.Combo1(), "Zavidar");
-    QCOMPARE(w.form2()->Combo1()->currentText(), "Zavidar");
-    QCOMPARE(w.form2()->SAV(0)->text(), "10 20 30 40 41 42");
-    QCOMPARE(w.form2()->SAV(10)->text(), QString());
-    QCOMPARE(w.form2()->happio()->text(), "10 20 30 40 41 42 43");
+    QCOMPARE(w.saveWindow()->Combo1()->currentText(), "Zavidar");
+    QCOMPARE(w.saveWindow()->SAV(0)->text(), "10 20 30 40 41 42");
+    QCOMPARE(w.saveWindow()->SAV(10)->text(), QString());
+    QCOMPARE(w.saveWindow()->happio()->text(), "10 20 30 40 41 42 43");
     QCOMPARE(w.Text1(1)->text(), "33 32 31 30 29 28");
     QCOMPARE(w.happio(1)->text(), "01"); // the draw fields wait for "Abrir Atari Bango"
 
@@ -411,13 +411,13 @@ void TestMainWindow::pickingAProfile() {
 
 void TestMainWindow::typingAProfileNameChangesNothingUntilUsed() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     QVERIFY(showActive(w));
     w.Combo1()->setFocus();
     w.Combo1()->lineEdit()->clear();
     QTest::keyClicks(w.Combo1()->lineEdit(), "Zavi"); // as typed, not completed to "Zavidar"
     QCOMPARE(w.session().readProfile(), "Zavi");
-    QCOMPARE(w.form2()->Combo1()->currentText(), "ZE6");
+    QCOMPARE(w.saveWindow()->Combo1()->currentText(), "ZE6");
     QCOMPARE(w.Text1(1)->text(), "01 05 12 23 34 41");
     // The next read uses the typed profile, which has no file yet.
     w.Option1(1)->click();
@@ -433,7 +433,7 @@ void TestMainWindow::typingAProfileNameChangesNothingUntilUsed() {
 
 void TestMainWindow::optionsMenu() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     w.show();
     QTest::mouseClick(w.optionsMenu()->caption(), Qt::LeftButton);
     QVERIFY(w.optionsMenu()->panel()->isVisible());
@@ -475,22 +475,22 @@ void TestMainWindow::optionsMenu() {
 
 void TestMainWindow::menuButtonGoesBackToNormalOffIt_data() {
     // Where the mouse goes after the menu button, in the window.
-    QTest::addColumn<std::function<QPoint(Form1&)>>("place");
+    QTest::addColumn<std::function<QPoint(MainWindow&)>>("place");
     QTest::newRow("bare background")
-        << std::function([](Form1&) { return QPoint(px(300), px(6000)); });
-    QTest::newRow("between two ticket fields") << std::function([](Form1& w) {
+        << std::function([](MainWindow&) { return QPoint(px(300), px(6000)); });
+    QTest::newRow("between two ticket fields") << std::function([](MainWindow& w) {
         const QRect one = w.numeros(1)->geometry(), two = w.numeros(2)->geometry();
         return w.Shape3()->mapTo(&w, QPoint((one.right() + two.left()) / 2, one.center().y()));
     });
     QTest::newRow("on a match bar") << std::function(
-        [](Form1& w) { return w.Shape1(8)->mapTo(&w, w.Shape1(8)->rect().center()); });
+        [](MainWindow& w) { return w.Shape1(8)->mapTo(&w, w.Shape1(8)->rect().center()); });
 }
 
 void TestMainWindow::menuButtonGoesBackToNormalOffIt() {
     // The mouse moves through the window, as the user's does, to whatever lies at its place.
-    QFETCH(std::function<QPoint(Form1&)>, place);
+    QFETCH(std::function<QPoint(MainWindow&)>, place);
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QImage normal = w.optionsMenu()->button()->pixmap().toImage();
@@ -503,7 +503,7 @@ void TestMainWindow::menuButtonGoesBackToNormalOffIt() {
 
 void TestMainWindow::onlyTheLeftButtonUsesTheMenu() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     w.show();
     QTest::mouseClick(w.optionsMenu()->caption(), Qt::RightButton);
     QVERIFY(!w.optionsMenu()->panel()->isVisible());
@@ -517,7 +517,7 @@ void TestMainWindow::onlyTheLeftButtonUsesTheMenu() {
 
 void TestMainWindow::menuFromTheKeyboard() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     QVERIFY(showActive(w));
     w.numeros(5)->setFocus();
     const auto lit = [&w] {
@@ -537,7 +537,7 @@ void TestMainWindow::menuFromTheKeyboard() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(lit(), QList<int>{3}); // "Ver Tekki"
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
-    QVERIFY(w.form3() && w.form3()->isVisible());
+    QVERIFY(w.ticketSheet() && w.ticketSheet()->isVisible());
     QVERIFY(!w.optionsMenu()->panel()->isVisible());
 
     w.activateWindow();
@@ -558,7 +558,7 @@ void TestMainWindow::menuFromTheKeyboard() {
 
 void TestMainWindow::keyboardMenuWithTheMouseAndOtherWindows() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     QVERIFY(showActive(w));
     w.numeros(5)->setFocus();
     const QStringList ticketBefore = ticket(w);
@@ -583,17 +583,17 @@ void TestMainWindow::keyboardMenuWithTheMouseAndOtherWindows() {
 
     // F10 in the save window, which belongs to the main window, is not for the main menu.
     QTest::keyClick(&w, Qt::Key_F10);
-    w.form2()->show();
-    w.form2()->windowHandle()->requestActivate();
-    QTRY_COMPARE(QGuiApplication::focusWindow(), w.form2()->windowHandle());
+    w.saveWindow()->show();
+    w.saveWindow()->windowHandle()->requestActivate();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), w.saveWindow()->windowHandle());
     QVERIFY(w.optionsMenu()->panel()->isVisible()); // a window that takes over leaves the menu open
-    QTest::keyClick(w.form2(), Qt::Key_F10);
+    QTest::keyClick(w.saveWindow(), Qt::Key_F10);
     QVERIFY(w.optionsMenu()->panel()->isVisible());
 }
 
 void TestMainWindow::menuEntriesActAndHideThePanel() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     w.show();
     auto pick = [&](int entry) {
         QTest::mouseClick(w.optionsMenu()->caption(), Qt::LeftButton);
@@ -605,26 +605,26 @@ void TestMainWindow::menuEntriesActAndHideThePanel() {
     QCOMPARE(ticket(w), QStringList(30, QString()));
     pick(6); // "Insertar Manual"
     QCOMPARE(w.numeros(1)->text(), "01");
-    w.form2()->happio()->setText("11 12");
+    w.saveWindow()->happio()->setText("11 12");
     pick(1); // "Abrir Atari Bango"
     QCOMPARE(w.happio(2)->text(), "12");
     pick(5); // "Guardar"
-    QVERIFY(w.form2()->isVisible());
+    QVERIFY(w.saveWindow()->isVisible());
     pick(3); // "Ver Tekki": the ticket as it is now
-    QVERIFY(w.form3()->isVisible());
-    QCOMPARE(w.form3()->caption(0)->text(), "01 05 12 23 34 41");
-    QVERIFY(w.form3()->isMarked(4, 18));
+    QVERIFY(w.ticketSheet()->isVisible());
+    QCOMPARE(w.ticketSheet()->caption(0)->text(), "01 05 12 23 34 41");
+    QVERIFY(w.ticketSheet()->isMarked(4, 18));
     pick(4); // "Tekki Atari Bango"
-    QVERIFY(w.form4()->isVisible());
-    QCOMPARE(w.form4()->caption()->text(), "11 12    ");
-    QVERIFY(w.form4()->isMarked(12));
+    QVERIFY(w.drawSheet()->isVisible());
+    QCOMPARE(w.drawSheet()->caption()->text(), "11 12    ");
+    QVERIFY(w.drawSheet()->isMarked(12));
     pick(2); // "Verificar Todo"
     QVERIFY(w.run().isScanning());
 }
 
 void TestMainWindow::webPageEntrySaysWhenNoBrowserOpensIt() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     w.show();
     QList<QUrl> opened;
     QStringList warnings;
@@ -639,9 +639,9 @@ void TestMainWindow::webPageEntrySaysWhenNoBrowserOpensIt() {
         chooseFromMenu(w, 0); // "Abrir Pagina Web"
         QCOMPARE(warnings.isEmpty(), hasBrowser);
     }
-    QCOMPARE(opened, QList<QUrl>(2, Form1::resultsPageUrl()));
+    QCOMPARE(opened, QList<QUrl>(2, MainWindow::resultsPageUrl()));
     QCOMPARE(warnings.size(), 1);
-    QVERIFY(warnings.front().contains(Form1::resultsPageUrl().toString()));
+    QVERIFY(warnings.front().contains(MainWindow::resultsPageUrl().toString()));
 }
 
 void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack_data() {
@@ -660,12 +660,12 @@ void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack() {
     QFETCH(int, entry);
     QFETCH(QString, closedWith);
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     QVERIFY(showActive(w));
     chooseFromMenu(w, entry);
-    QWidget* window = entry == 3   ? static_cast<QWidget*>(w.form3())
-                      : entry == 4 ? static_cast<QWidget*>(w.form4())
-                                   : static_cast<QWidget*>(w.form2());
+    QWidget* window = entry == 3   ? static_cast<QWidget*>(w.ticketSheet())
+                      : entry == 4 ? static_cast<QWidget*>(w.drawSheet())
+                                   : static_cast<QWidget*>(w.saveWindow());
     QTRY_COMPARE(QApplication::activeWindow(), window);
     w.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &w);
@@ -674,34 +674,34 @@ void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack() {
 
     // What "X" sets back: the ticket view's numbers toggle, the save window's slot and bars.
     if (entry == 3)
-        w.form3()->Command1()->click();
+        w.ticketSheet()->Command1()->click();
     if (entry == 5) {
-        w.form2()->Option1(2)->click();
-        w.form2()->Shape1(10)->setFillColor(palette::green);
+        w.saveWindow()->Option1(2)->click();
+        w.saveWindow()->Shape1(10)->setFillColor(palette::green);
     }
     if (closedWith == "desktop")
         window->close();
     else if (closedWith == "Esc")
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else if (entry == 3)
-        w.form3()->Command10()->click();
+        w.ticketSheet()->Command10()->click();
     else if (entry == 4)
-        w.form4()->Command10()->click();
+        w.drawSheet()->Command10()->click();
     else
-        w.form2()->Command10()->click();
+        w.saveWindow()->Command10()->click();
     QVERIFY(!window->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), &w);
     if (entry == 3)
-        QVERIFY(!w.form3()->rowLabelsVisible());
+        QVERIFY(!w.ticketSheet()->rowLabelsVisible());
     if (entry == 5) {
-        QVERIFY(w.form2()->Option1(0)->isChecked());
-        QCOMPARE(w.form2()->Shape1(10)->fillColor(), palette::midGreen);
+        QVERIFY(w.saveWindow()->Option1(0)->isChecked());
+        QCOMPARE(w.saveWindow()->Shape1(10)->fillColor(), palette::midGreen);
     }
 }
 
 void TestMainWindow::accessibleNamesAndTabOrder() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     QCOMPARE(w.numeros(8)->accessibleName(), "Línea B, número 2");
     QCOMPARE(w.happio(3)->accessibleName(), "Sorteo, número 3");
     QCOMPARE(w.happio(7)->accessibleName(), "Número complementario");
@@ -740,10 +740,10 @@ void TestMainWindow::endingTheProgram_data() {
 void TestMainWindow::endingTheProgram() {
     QFETCH(QString, how);
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     QVERIFY(showActive(w));
     if (how == "desktop")
-        showInFront(w.form2());
+        showInFront(w.saveWindow());
     QTimer::singleShot(0, &w, [&] {
         if (how == "Salir")
             chooseFromMenu(w, 8); // "Salir"
@@ -758,7 +758,7 @@ void TestMainWindow::endingTheProgram() {
 
 void TestMainWindow::draggingTheBackgroundMovesTheWindow() {
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QPoint start = w.pos();
@@ -781,7 +781,7 @@ void TestMainWindow::draggingTheBackgroundMovesTheWindow() {
 void TestMainWindow::clicksOnTheTicketReachItsControls() {
     // Clicks go through the window, as the user's do, to whatever lies at their place.
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     QVERIFY(showActive(w));
     const auto centreOf = [&w](QWidget* widget) {
         return widget->mapTo(&w, widget->rect().center());

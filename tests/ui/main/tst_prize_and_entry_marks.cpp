@@ -1,13 +1,13 @@
 #include "MainWindowFixture.h"
 
-#include "ui/celebration/Omedetou.h"
+#include "ui/celebration/CelebrationWindow.h"
 #include "ui/kit/FieldMarks.h"
 #include "ui/kit/PrizeTag.h"
 #include "ui/kit/ShapeBox.h"
 #include "ui/kit/VbStyle.h"
 #include "ui/main/EntryProblemDisplay.h"
 #include "ui/main/PrizeDisplay.h"
-#include "ui/marksheet/Form3.h"
+#include "ui/marksheet/TicketSheetWindow.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -64,7 +64,7 @@ private slots:
 
 private:
     std::unique_ptr<MainWindowFixture> f;
-    Form1& w() { return f->w(); }
+    MainWindow& w() { return f->w(); }
     PrizeDisplay& prizes() { return *w().prizeDisplay(); }
     QString summary() { return w().entryProblems()->summary()->text(); }
 
@@ -126,12 +126,12 @@ void TestPrizeAndEntryMarks::lineOfFiveAndTheBonus() {
         QCOMPARE(w().Label3(2)->palette().color(QPalette::WindowText),
                  w().Label3(3)->palette().color(QPalette::WindowText));
     }
-    QVERIFY(w().omedetou() == nullptr);
+    QVERIFY(w().celebration() == nullptr);
 
     // The ticket view shows the check's tiers.
     w().runMenuEntry(OptionsMenu::Entry::TicketView);
-    QCOMPARE(w().form3()->tier(1)->text(), "2º");
-    QVERIFY(w().form3()->tier(0)->isHidden());
+    QCOMPARE(w().ticketSheet()->tier(1)->text(), "2º");
+    QVERIFY(w().ticketSheet()->tier(0)->isHidden());
 
     // "borrar" takes the tiers and the ring away, as it takes the counts.
     w().clearTicket();
@@ -232,7 +232,7 @@ void TestPrizeAndEntryMarks::resultsOfAnEarlierTicket() {
     QCOMPARE(w().Shape1(1)->fillColor(), palette::green);
     // The ticket view names no prize of the earlier ticket.
     w().runMenuEntry(OptionsMenu::Entry::TicketView);
-    QVERIFY(w().form3()->tier(0)->isHidden());
+    QVERIFY(w().ticketSheet()->tier(0)->isHidden());
 
     // The next check starts afresh, and shows the tiers again once it has counted.
     w().run().start();

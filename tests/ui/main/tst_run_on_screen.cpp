@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "ui/celebration/Omedetou.h"
+#include "ui/celebration/CelebrationWindow.h"
 #include "ui/kit/FlatButton.h"
 #include "ui/kit/LineShape.h"
 #include "ui/kit/ShapeBox.h"
@@ -35,13 +35,13 @@ private slots:
 
 private:
     std::unique_ptr<MainWindowFixture> f;
-    Form1& w() { return f->w(); }
+    MainWindow& w() { return f->w(); }
 
-    static void setDraw(Form1& window, const QStringList& draw) {
+    static void setDraw(MainWindow& window, const QStringList& draw) {
         for (int k = 1; k <= 7; ++k)
             window.happio(k)->setText(draw.value(k - 1));
     }
-    static void setTicket(Form1& window, const QStringList& fields) {
+    static void setTicket(MainWindow& window, const QStringList& fields) {
         for (int i = 1; i <= 30; ++i)
             window.numeros(i)->setText(fields.value(i - 1));
     }
@@ -106,8 +106,8 @@ void TestRunOnScreen::aRunShowsItsResults() {
 
     // The first highlight tick opens the celebration.
     w().run().highlightTick();
-    QVERIFY(w().omedetou() != nullptr);
-    QVERIFY(w().omedetou()->isVisible());
+    QVERIFY(w().celebration() != nullptr);
+    QVERIFY(w().celebration()->isVisible());
 }
 
 void TestRunOnScreen::oneCheck_data() {
@@ -208,12 +208,12 @@ void TestRunOnScreen::highlightStepsLeaveTheScreenAsAPlainWindowPaintsIt() {
     f->runToEnd();
     // The same run in a window that never blinks: cleared before it could.
     MainWindowFixture plainFixture;
-    Form1& plain = plainFixture.w();
+    MainWindow& plain = plainFixture.w();
     setDraw(plain, kDraw);
     setTicket(plain, ticketWithHits(hits));
     plainFixture.runToEnd();
     plain.clearTicket();
-    for (Form1* window : {&w(), &plain}) {
+    for (MainWindow* window : {&w(), &plain}) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         window->setFocus(); // no caret and no focus frame in either window

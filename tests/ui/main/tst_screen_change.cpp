@@ -25,7 +25,7 @@ void TestScreenChange::picturesFollowTheWindowToADenserScreen() {
     QCOMPARE(screens.size(), 2);
     QCOMPARE(screens[1]->devicePixelRatio(), 2.0);
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.screen(), screens[0]);

@@ -2,9 +2,9 @@
 #include "ui/kit/PrizeTag.h"
 #include "ui/kit/ShapeBox.h"
 #include "ui/kit/VbStyle.h"
-#include "ui/marksheet/Form3.h"
-#include "ui/marksheet/Form4.h"
+#include "ui/marksheet/DrawSheetWindow.h"
 #include "ui/marksheet/MarkSheetPanel.h"
+#include "ui/marksheet/TicketSheetWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -116,7 +116,7 @@ void MarkSheetViewsTest::ticketLineMarksAndCaption() {
     QFETCH(QList<int>, marked);
     QFETCH(QString, caption);
 
-    Form3 view;
+    TicketSheetWindow view;
     Ticket ticket = ticketOf(QStringLiteral("00"));
     setLine(ticket, column, line);
     view.open(ticket);
@@ -132,7 +132,7 @@ void MarkSheetViewsTest::ticketLineMarksAndCaption() {
 
 // Eight openings put the numbers 1..43 in every line; cell 21 of line E is inked pure black.
 void MarkSheetViewsTest::everyNumberCanBeMarkedInEveryColumn() {
-    Form3 view;
+    TicketSheetWindow view;
     for (int first = 1; first <= 43; first += 6) {
         Ticket ticket;
         QSet<int> marked;
@@ -162,7 +162,7 @@ void MarkSheetViewsTest::numbersBoxHoldsTheFieldsAndDoesNotGrow() {
     QFETCH(Ticket, ticket);
     QFETCH(QString, text);
 
-    Form3 view;
+    TicketSheetWindow view;
     view.open(ticket);
     QCOMPARE(view.Text2()->toPlainText(), text);
 
@@ -174,7 +174,7 @@ void MarkSheetViewsTest::numbersBoxHoldsTheFieldsAndDoesNotGrow() {
 }
 
 void MarkSheetViewsTest::numbersToggleShowsHidesAndResetsOnClose() {
-    Form3 view;
+    TicketSheetWindow view;
     view.open(countingTicket());
     FlatButton* toggle = view.Command1();
     const auto verifyState = [&](bool shown) {
@@ -203,7 +203,7 @@ void MarkSheetViewsTest::numbersToggleShowsHidesAndResetsOnClose() {
 }
 
 void MarkSheetViewsTest::tabLeavesTheNumbersBox() {
-    Form3 view;
+    TicketSheetWindow view;
     view.open(countingTicket());
     QVERIFY(QTest::qWaitForWindowActive(&view));
     const QString numbers = view.Text2()->toPlainText();
@@ -216,7 +216,7 @@ void MarkSheetViewsTest::tabLeavesTheNumbersBox() {
 // Thirty numbers take more rows than the box shows: it opens on the first and its scroll bar
 // brings the last one whole into view.
 void MarkSheetViewsTest::numbersBoxReachesEveryRow() {
-    Form3 view;
+    TicketSheetWindow view;
     view.open(countingTicket());
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QPlainTextEdit* box = view.Text2();
@@ -253,7 +253,7 @@ void MarkSheetViewsTest::drawViewMarksMainNumbersButNotBonus() {
     QFETCH(QList<int>, marked);
     QFETCH(QString, caption);
 
-    Form4 view;
+    DrawSheetWindow view;
     QVERIFY(view.rowLabelsVisible());
     view.open(draw);
     QVERIFY(view.isVisible());
@@ -271,7 +271,7 @@ void MarkSheetViewsTest::drawViewMarksMainNumbersButNotBonus() {
 
 // A view shows what it was opened with; the next opening replaces all of it, old marks included.
 void MarkSheetViewsTest::viewsAreSnapshotsUntilReopened() {
-    Form3 ticketView;
+    TicketSheetWindow ticketView;
     Ticket ticket = ticketOf(QStringLiteral("09"));
     ticketView.open(ticket);
     ticket = ticketOf(QStringLiteral("10"));
@@ -281,7 +281,7 @@ void MarkSheetViewsTest::viewsAreSnapshotsUntilReopened() {
     QVERIFY(ticketView.isMarked(2, 10));
     QCOMPARE(ticketView.caption(2)->text(), "10 10 10 10 10 10");
 
-    Form4 drawView;
+    DrawSheetWindow drawView;
     drawView.open(Draw{"01", "02", "03", "04", "05", "06", "07"});
     drawView.open(Draw{"11", "", "", "", "", "", ""});
     QCOMPARE(drawView.isMarked(1), false);
@@ -308,7 +308,7 @@ void MarkSheetViewsTest::onlyPressesOnThePlateDrag() {
     QFETCH(QPoint, press);
     QFETCH(bool, drags);
 
-    Form3 view;
+    TicketSheetWindow view;
     view.open(ticketOf(QStringLiteral("01")));
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QWindow* window = view.windowHandle();
@@ -321,7 +321,7 @@ void MarkSheetViewsTest::onlyPressesOnThePlateDrag() {
 }
 
 void MarkSheetViewsTest::tiersAndTheBonusCaptionInFreeSpace() {
-    Form3 ticketView;
+    TicketSheetWindow ticketView;
     ticketView.open(countingTicket(), {2, std::nullopt, 5, std::nullopt, 1});
     QCOMPARE(ticketView.tier(0)->text(), "2º");
     QCOMPARE(ticketView.tier(4)->text(), "1º");
@@ -340,7 +340,7 @@ void MarkSheetViewsTest::tiersAndTheBonusCaptionInFreeSpace() {
     for (int column = 0; column < 5; ++column)
         QVERIFY(ticketView.tier(column)->isHidden());
 
-    Form4 drawView;
+    DrawSheetWindow drawView;
     const QRect caption = drawView.bonusCaption()->geometry();
     QCOMPARE(drawView.bonusCaption()->text(), "Complementario");
     QVERIFY(drawView.rect().contains(caption));

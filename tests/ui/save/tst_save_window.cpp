@@ -1,14 +1,14 @@
 #include "store/ProfileStore.h"
 #include "ui/art/SaveWindowArt.h"
-#include "ui/celebration/Omedetou.h"
+#include "ui/celebration/CelebrationWindow.h"
 #include "ui/kit/FieldMarks.h"
 #include "ui/kit/FlatButton.h"
 #include "ui/kit/NumberKeyFilter.h"
 #include "ui/kit/ProfileSelector.h"
 #include "ui/kit/ShapeBox.h"
 #include "ui/kit/VbStyle.h"
-#include "ui/main/Form1.h"
-#include "ui/save/Form2.h"
+#include "ui/main/MainWindow.h"
+#include "ui/save/SaveWindow.h"
 #include "ui/save/SaveWindowVerticalLabel.h"
 
 #include <QApplication>
@@ -78,8 +78,8 @@ QStringList newLines() {
 // reading it, and its save window with the question and the error message answered here.
 struct SaveFixture {
     QTemporaryDir dir;
-    std::unique_ptr<Form1> main;
-    Form2* save = nullptr;
+    std::unique_ptr<MainWindow> main;
+    SaveWindow* save = nullptr;
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     QStringList questions;
     QStringList errors;
@@ -89,8 +89,8 @@ struct SaveFixture {
             seed("ZE6", 1);
             seed("Zavidar", 2);
         }
-        main = std::make_unique<Form1>(ProfileStore(dir.path()));
-        save = main->form2();
+        main = std::make_unique<MainWindow>(ProfileStore(dir.path()));
+        save = main->saveWindow();
         save->askSave = [this](const QString& text) {
             questions << text;
             return answer;
@@ -373,7 +373,7 @@ void TestSaveWindow::saveDraw() {
 
 void TestSaveWindow::mistypedEntriesAreMarkedAndStillSaved() {
     SaveFixture f;
-    Form2& w = *f.save;
+    SaveWindow& w = *f.save;
     // Lines read from the profile are checked as typed ones are: the stored lines of this
     // profile repeat a number ("01 01 01 11 12 13", "01 02 02 11 12 13").
     QCOMPARE(w.SAV(0)->toolTip(), "el 01 está 3 veces en la línea A");
@@ -393,7 +393,7 @@ void TestSaveWindow::mistypedEntriesAreMarkedAndStillSaved() {
 
     // Saving is the player's choice: the lines go to the profile as they stand.
     w.save(0);
-    w.save(Form2::kDrawButton);
+    w.save(SaveWindow::kDrawButton);
     QCOMPARE(f.storedSlot("ZE6", 0).first(), "44 05 05");
     QCOMPARE(ProfileStore(f.dir.path()).LeeIni("ZE6", "happio", " "), "01 05 12 23 34 41 41");
     QVERIFY(f.errors.isEmpty());
@@ -622,8 +622,8 @@ void TestSaveWindow::closeAndShowAgain() {
 
 void TestSaveWindow::questionBox() {
     SaveFixture f;
-    Form2 window(f.main->session(),
-                 f.main.get()); // a save window that still asks with its own message box
+    SaveWindow window(f.main->session(),
+                      f.main.get()); // a save window that still asks with its own message box
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -661,12 +661,12 @@ void TestSaveWindow::questionBox() {
 // close the wrong window).
 void TestSaveWindow::celebrationOverAnOpenQuestion() {
     SaveFixture f;
-    Form2 window(f.main->session(),
-                 f.main.get()); // a save window that asks with its own message box
+    SaveWindow window(f.main->session(),
+                      f.main.get()); // a save window that asks with its own message box
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    Omedetou celebration(f.main.get());
+    CelebrationWindow celebration(f.main.get());
     bool questionInFront = false;
     whenMessageBoxOpens(this, [&](QMessageBox* box) {
         celebration.Show();

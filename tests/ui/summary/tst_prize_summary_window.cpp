@@ -321,7 +321,7 @@ void TestPrizeSummaryWindow::reachedFromTheMainWindow_data() {
 void TestPrizeSummaryWindow::reachedFromTheMainWindow() {
     QFETCH(QString, way);
     MainWindowFixture f;
-    Form1& w = f.w();
+    MainWindow& w = f.w();
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));

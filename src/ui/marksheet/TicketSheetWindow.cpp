@@ -1,4 +1,4 @@
-#include "ui/marksheet/Form3.h"
+#include "ui/marksheet/TicketSheetWindow.h"
 
 #include "model/FieldText.h"
 #include "model/TicketLayout.h"
@@ -22,8 +22,9 @@ namespace deved {
 namespace {
 
 // The toggle's captions, translated when shown.
-const char* const kShowNumbers = QT_TRANSLATE_NOOP("deved::Form3", "VER los Numeros");
-const char* const kHideNumbers = QT_TRANSLATE_NOOP("deved::Form3", "NO ver los Numeros");
+const char* const kShowNumbers = QT_TRANSLATE_NOOP("deved::TicketSheetWindow", "VER los Numeros");
+const char* const kHideNumbers =
+    QT_TRANSLATE_NOOP("deved::TicketSheetWindow", "NO ver los Numeros");
 
 constexpr int kLineE = 4;
 constexpr int kRecessMargin = 5; // pixels of recess floor around the numbers box and the toggle
@@ -34,7 +35,8 @@ QPoint gridOrigin(int column) {
 
 } // namespace
 
-Form3::Form3(QWidget* parent) : MarkSheetWindow(QStringLiteral("Tekki"), 10605, 6525, parent) {
+TicketSheetWindow::TicketSheetWindow(QWidget* parent)
+    : MarkSheetWindow(QStringLiteral("Tekki"), 10605, 6525, parent) {
     columns_.reserve(kColumns);
     for (int column = 0; column < kColumns; ++column) {
         const QPoint origin = gridOrigin(column);
@@ -77,15 +79,15 @@ Form3::Form3(QWidget* parent) : MarkSheetWindow(QStringLiteral("Tekki"), 10605, 
     command1_->setFont(boldFont(Face::SansSerif, 8.25));
     plate().addRecess(command1_->geometry().adjusted(-kRecessMargin, -kRecessMargin, kRecessMargin,
                                                      kRecessMargin));
-    connect(command1_, &FlatButton::clicked, this, &Form3::toggleNumbers);
+    connect(command1_, &FlatButton::clicked, this, &TicketSheetWindow::toggleNumbers);
 
     command10_ = makeCloseButton(QRect(10080, 120, 255, 255), palette::greyE0);
-    connect(command10_, &FlatButton::clicked, this, &Form3::closeView);
+    connect(command10_, &FlatButton::clicked, this, &TicketSheetWindow::closeView);
 
     setRowLabelsShown(false);
 }
 
-void Form3::open(const std::array<QString, kTicketFields>& ticket, const Tiers& tiers) {
+void TicketSheetWindow::open(const std::array<QString, kTicketFields>& ticket, const Tiers& tiers) {
     // The box restarts from one space with the caret before it; the fields go in at the caret,
     // so that space ends up last and reopening never makes the text longer.
     text2_->setPlainText(QStringLiteral(" "));
@@ -104,20 +106,20 @@ void Form3::open(const std::array<QString, kTicketFields>& ticket, const Tiers& 
     showInFront(this);
 }
 
-bool Form3::isMarked(int column, int number) const {
+bool TicketSheetWindow::isMarked(int column, int number) const {
     return columns_.at(column).panel()->isMarked(number);
 }
 
-QColor Form3::markColor(int column, int number) const {
+QColor TicketSheetWindow::markColor(int column, int number) const {
     return columns_.at(column).panel()->markColor(number);
 }
 
-bool Form3::rowLabelsVisible() const {
+bool TicketSheetWindow::rowLabelsVisible() const {
     return columns_.front().panel()->rowLabelsVisible();
 }
 
 // The toggle's caption says what a press will do; its colour tells the two states apart.
-void Form3::setRowLabelsShown(bool shown) {
+void TicketSheetWindow::setRowLabelsShown(bool shown) {
     numbersShown_ = shown;
     for (const MarkSheetColumn& column : columns_)
         column.panel()->setRowLabelsVisible(shown);
@@ -125,18 +127,18 @@ void Form3::setRowLabelsShown(bool shown) {
     command1_->setBackgroundColor(shown ? palette::greyE0 : palette::white);
 }
 
-void Form3::toggleNumbers() {
+void TicketSheetWindow::toggleNumbers() {
     setRowLabelsShown(!numbersShown_);
 }
 
 // Closed from the desktop (a window manager's close), the view closes as its "X" closes it.
-void Form3::closeEvent(QCloseEvent* event) {
+void TicketSheetWindow::closeEvent(QCloseEvent* event) {
     closeView();
     event->accept();
 }
 
 // Closing only hides the view; its marks, captions and numbers stay until the next opening.
-void Form3::closeView() {
+void TicketSheetWindow::closeView() {
     setRowLabelsShown(false);
     hide();
 }

@@ -28,11 +28,11 @@ class ShapeBox;
 //
 // Controls keep the names of the design. Box SAV(5k + j) holds line j (A..E) of the slot with
 // option index k; its panel is Picture1(k) and its save bar Shape1(5k + j).
-class Form2 : public QWidget {
+class SaveWindow : public QWidget {
     Q_OBJECT
 public:
     // Opens hidden, showing the session's write profile and copies.
-    Form2(ProfileSession& session, QWidget* parent);
+    SaveWindow(ProfileSession& session, QWidget* parent);
 
     QLineEdit* happio() const { return happio_; }       // the draw box, happio(1)
     QLineEdit* SAV(int i) const { return sav_.at(i); }  // slot line boxes 0..24

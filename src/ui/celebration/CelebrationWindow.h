@@ -15,12 +15,12 @@ namespace deved {
 // background. The stars are placed at the first showing and then move on a timer while the
 // window is visible; hiding the window stops them where they are and showing it again goes on
 // from there.
-class Omedetou : public QWidget, private StarField::Canvas {
+class CelebrationWindow : public QWidget, private StarField::Canvas {
     Q_OBJECT
 public:
-    explicit Omedetou(QWidget* parent = nullptr);
+    explicit CelebrationWindow(QWidget* parent = nullptr);
     // As above, with the star field drawing from `random` instead of a clock-seeded generator.
-    Omedetou(QWidget* parent, RandomSource random);
+    CelebrationWindow(QWidget* parent, RandomSource random);
 
     // Shows the window full screen and active; the first call also places the stars.
     // Returns at once.

@@ -1,4 +1,4 @@
-#include "ui/celebration/Omedetou.h"
+#include "ui/celebration/CelebrationWindow.h"
 
 #include "ui/kit/AccessibleControl.h"
 #include "ui/kit/Twips.h"
@@ -89,9 +89,10 @@ QPoint keptInside(const QPoint& place, const QLabel* label, const QRect& area) {
 }
 } // namespace
 
-Omedetou::Omedetou(QWidget* parent) : Omedetou(parent, clockSeededRandom()) {}
+CelebrationWindow::CelebrationWindow(QWidget* parent)
+    : CelebrationWindow(parent, clockSeededRandom()) {}
 
-Omedetou::Omedetou(QWidget* parent, RandomSource random)
+CelebrationWindow::CelebrationWindow(QWidget* parent, RandomSource random)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), stars_(std::move(random)) {
     setWindowTitle(QStringLiteral("Form4"));
     // The title is the design's; a screen reader says what the window is.
@@ -122,10 +123,10 @@ Omedetou::Omedetou(QWidget* parent, RandomSource random)
 
     animationTimer_ = new QTimer(this);
     animationTimer_->setInterval(kFrameIntervalMs);
-    connect(animationTimer_, &QTimer::timeout, this, &Omedetou::animateFrame);
+    connect(animationTimer_, &QTimer::timeout, this, &CelebrationWindow::animateFrame);
 }
 
-void Omedetou::Show() {
+void CelebrationWindow::Show() {
     QScreen* target = parentWidget() ? parentWidget()->screen() : screen();
     if (target)
         setGeometry(target->geometry());
@@ -159,7 +160,7 @@ void Omedetou::Show() {
     }
 }
 
-void Omedetou::animateFrame() {
+void CelebrationWindow::animateFrame() {
     if (!stars_.isSeeded())
         return;
     if ((QSizeF(size()) * devicePixelRatio()).toSize().isEmpty())
@@ -173,7 +174,7 @@ void Omedetou::animateFrame() {
     updateChangedPixels();
 }
 
-void Omedetou::updateChangedPixels() {
+void CelebrationWindow::updateChangedPixels() {
     // A frame moves each star a few pixels down a column, painting and erasing on the way, but
     // leaves only about two pixels per star changed: only they are repainted.
     std::vector<QPoint> changed = pixels_.takeChanged();
@@ -196,23 +197,23 @@ void Omedetou::updateChangedPixels() {
     update(region);
 }
 
-int Omedetou::widthTwips() const {
+int CelebrationWindow::widthTwips() const {
     return width() * kTwipsPerPixel;
 }
 
-int Omedetou::heightTwips() const {
+int CelebrationWindow::heightTwips() const {
     return height() * kTwipsPerPixel;
 }
 
-void Omedetou::erasePoint(float x, float y) {
+void CelebrationWindow::erasePoint(float x, float y) {
     setPixel(x, y, 0);
 }
 
-void Omedetou::paintPoint(float x, float y, int level) {
+void CelebrationWindow::paintPoint(float x, float y, int level) {
     setPixel(x, y, uchar(level));
 }
 
-void Omedetou::setPixel(float x, float y, uchar level) {
+void CelebrationWindow::setPixel(float x, float y, uchar level) {
     if (!painting_)
         return; // hidden
     // Each point is one device pixel, the one that holds the point's place.
@@ -225,18 +226,18 @@ void Omedetou::setPixel(float x, float y, uchar level) {
     pixels_.paint(int(column), int(row), level);
 }
 
-void Omedetou::clearPixels() {
+void CelebrationWindow::clearPixels() {
     pixelScale_ = devicePixelRatio();
     pixels_.reset((QSizeF(size()) * pixelScale_).toSize());
     painting_ = true;
 }
 
-void Omedetou::releasePixels() {
+void CelebrationWindow::releasePixels() {
     pixels_.reset(QSize());
     painting_ = false;
 }
 
-bool Omedetou::eventFilter(QObject* watched, QEvent* event) {
+bool CelebrationWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == label1_ && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&
@@ -246,7 +247,7 @@ bool Omedetou::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Omedetou::paintEvent(QPaintEvent* event) {
+void CelebrationWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (!painting_ || pixelScale_ != devicePixelRatio()) {
         // Hidden (a grab, say), or on a screen of another density until the next frame: the
@@ -296,7 +297,7 @@ void Omedetou::paintEvent(QPaintEvent* event) {
     });
 }
 
-void Omedetou::resizeEvent(QResizeEvent* event) {
+void CelebrationWindow::resizeEvent(QResizeEvent* event) {
     if (isVisible())
         clearPixels(); // a hidden window gets its pixels when shown
     // On a small screen (or a large text scale) "Salir" would fall off the window, and with it
@@ -306,21 +307,21 @@ void Omedetou::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void Omedetou::keyPressEvent(QKeyEvent* event) {
+void CelebrationWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape)
         hide(); // as "Salir" does
     else
         QWidget::keyPressEvent(event);
 }
 
-void Omedetou::showEvent(QShowEvent* event) {
+void CelebrationWindow::showEvent(QShowEvent* event) {
     // Nothing painted before the window was hidden comes back.
     clearPixels();
     animationTimer_->start();
     QWidget::showEvent(event);
 }
 
-void Omedetou::hideEvent(QHideEvent* event) {
+void CelebrationWindow::hideEvent(QHideEvent* event) {
     handBackActivation(this, event);
     animationTimer_->stop();
     releasePixels();

@@ -1,9 +1,9 @@
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include "model/Extract.h"
 #include "model/FieldText.h"
 #include "ui/art/MainWindowArt.h"
-#include "ui/celebration/Omedetou.h"
+#include "ui/celebration/CelebrationWindow.h"
 #include "ui/kit/AccessibleControl.h"
 #include "ui/kit/BlinkingLabel.h"
 #include "ui/kit/DesignControls.h"
@@ -21,9 +21,9 @@
 #include "ui/main/EntryProblemDisplay.h"
 #include "ui/main/PrizeDisplay.h"
 #include "ui/main/ResultAnnouncement.h"
-#include "ui/marksheet/Form3.h"
-#include "ui/marksheet/Form4.h"
-#include "ui/save/Form2.h"
+#include "ui/marksheet/DrawSheetWindow.h"
+#include "ui/marksheet/TicketSheetWindow.h"
+#include "ui/save/SaveWindow.h"
 #include "ui/summary/PrizeSummaryWindow.h"
 
 #include <QButtonGroup>
@@ -69,7 +69,7 @@ QColor blinkColor(BlinkColor color, const QColor& design) {
 
 } // namespace
 
-Form1::Form1(ProfileStore store, QWidget* parent)
+MainWindow::MainWindow(ProfileStore store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), session_(std::move(store)) {
     setWindowTitle(QStringLiteral("DEVED 6"));
     setFixedSize(px(kWindowWidthTwips), px(kWindowHeightTwips));
@@ -92,7 +92,7 @@ Form1::Form1(ProfileStore store, QWidget* parent)
     entryProblems_ = new EntryProblemDisplay(*this);
     optionsMenu_ = new OptionsMenu(this);
     resultAnnouncement_ = new ResultAnnouncement(*this, run_);
-    connect(optionsMenu_, &OptionsMenu::entryChosen, this, &Form1::runMenuEntry);
+    connect(optionsMenu_, &OptionsMenu::entryChosen, this, &MainWindow::runMenuEntry);
     setUpAccessibility();
     setUpKeys();
     setUpTabOrder();
@@ -107,7 +107,7 @@ Form1::Form1(ProfileStore store, QWidget* parent)
     startUp();
 }
 
-void Form1::setUpKeys() {
+void MainWindow::setUpKeys() {
     // F3 in a ticket field checks it, as its "Busc" button does: the buttons take no focus.
     for (int field = 1; field <= kTicketFields; ++field) {
         auto* check = new QShortcut(QKeySequence(Qt::Key_F3), numeros_[field]);
@@ -120,7 +120,7 @@ void Form1::setUpKeys() {
         label3_[line]->installEventFilter(this);
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* release = static_cast<QMouseEvent*>(event);
         for (int line = 1; line <= kLines; ++line) {
@@ -133,7 +133,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Esc reaches the window when the widget with the focus has no use for it: the blinking,
     // which would go on until the next check, stops with the lines lit.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -143,19 +143,19 @@ void Form1::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-QLabel* Form1::Label3(int line) const {
+QLabel* MainWindow::Label3(int line) const {
     return label3_.at(line);
 }
 
-QLabel* Form1::Label8(int line) const {
+QLabel* MainWindow::Label8(int line) const {
     return label8_.at(line);
 }
 
 // --- Building the window ---------------------------------------------------------------------
 
-void Form1::buildDraw() {
+void MainWindow::buildDraw() {
     const QFont drawFont = boldFont(Face::TimesNewRoman, 18);
     for (int k = 1; k <= kMainDrawFields; ++k) {
         const int left = 1200 + 720 * (k - 1);
@@ -174,7 +174,7 @@ void Form1::buildDraw() {
         happio_[k]->setAlignment(Qt::AlignCenter);
 }
 
-void Form1::buildResults() {
+void MainWindow::buildResults() {
     label9_ = makeLabel(this, QStringLiteral("0"), twipsRect(6360, 1680, 495, 375), palette::orange,
                         boldFont(Face::SansSerif, 18));
     label2_ = makeLabel(this, QStringLiteral("1"), twipsRect(5520, 1680, 255, 255), palette::orange,
@@ -208,7 +208,7 @@ void Form1::buildResults() {
     foundList_->setAccessibleName(tr("Números acertados"));
 }
 
-void Form1::buildTicket() {
+void MainWindow::buildTicket() {
     // The ticket's background holds the fields, match bars and "Busc" buttons: when it blinks,
     // Qt repaints only the gaps between them (children that cover their pixels are left out, and
     // Qt keeps which those are) instead of weighing each against all of the window's widgets.
@@ -277,7 +277,7 @@ void Form1::buildTicket() {
     new LineShape(this, {5160, 3480}, {5880, 3480}, kLineWidth, palette::yellow);
 }
 
-void Form1::buildCommands() {
+void MainWindow::buildCommands() {
     const QFont bold975 = boldFont(Face::SansSerif, 9.75);
     command3_ = makeButton(this, tr("verificar todo"), twipsRect(1920, 1920, 2655, 300),
                            palette::orange, boldFont(Face::SansSerif, 13.5));
@@ -307,10 +307,10 @@ void Form1::buildCommands() {
 
     command5_ = makeButton(this, tr("<<<< Insertar manual"), twipsRect(6000, 3360, 2295, 255),
                            palette::yellow, bold975);
-    connect(command5_, &QPushButton::clicked, this, &Form1::insertLines);
+    connect(command5_, &QPushButton::clicked, this, &MainWindow::insertLines);
     command8_ =
         makeButton(this, tr("borrar"), twipsRect(8400, 3360, 735, 255), palette::red, bold975);
-    connect(command8_, &QPushButton::clicked, this, &Form1::clearTicket);
+    connect(command8_, &QPushButton::clicked, this, &MainWindow::clearTicket);
 
     auto* lineBoxFrame = new ShapeBox(this, palette::black, false); // Shape4
     lineBoxFrame->setGeometry(twipsRect(6120, 3840, 2655, 2655));
@@ -325,10 +325,10 @@ void Form1::buildCommands() {
     command10_ = makeButton(this, QStringLiteral("X"), twipsRect(9480, 0, 255, 255),
                             palette::lightBlue, bold975);
     command10_->setFocusPolicy(Qt::ClickFocus);
-    connect(command10_, &QPushButton::clicked, this, &Form1::endProgram);
+    connect(command10_, &QPushButton::clicked, this, &MainWindow::endProgram);
 }
 
-void Form1::setUpAccessibility() {
+void MainWindow::setUpAccessibility() {
     AccessibleControl::describeWindow(this);
     for (int k = 0; k < int(option1_.size()); ++k)
         AccessibleControl::describeRadioButton(option1_[k], [this, k] { selectSlot(k); });
@@ -364,7 +364,7 @@ void Form1::setUpAccessibility() {
     command10_->setAccessibleName(tr("Salir"));
 }
 
-void Form1::setUpTabOrder() {
+void MainWindow::setUpTabOrder() {
     // The ticket fields in order, then the line boxes, then the draw and the commands, and last
     // the list of numbers found.
     QList<QWidget*> chain;
@@ -385,22 +385,22 @@ void Form1::setUpTabOrder() {
         setTabOrder(chain[i], chain[i + 1]);
 }
 
-void Form1::buildSummaryAccess() {
+void MainWindow::buildSummaryAccess() {
     // The free sixth place of the slot buttons' grid, beside the saved tickets it sums up; the
     // options panel has no room for a tenth entry of the size of the nine.
     summaryButton_ = makeButton(this, tr("Resumen"), twipsRect(8160, 2880, 975, 255),
                                 palette::orange, boldFont(Face::SansSerif, 9.75));
     summaryButton_->setAccessibleName(tr("Resumen de premios"));
     summaryButton_->setToolTip(tr("Resumen de premios de los cinco TEKI (Ctrl+R)"));
-    connect(summaryButton_, &QPushButton::clicked, this, &Form1::openSummary);
+    connect(summaryButton_, &QPushButton::clicked, this, &MainWindow::openSummary);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
-            &Form1::openSummary);
+            &MainWindow::openSummary);
     setTabOrder(option1_[3], summaryButton_); // after the slot buttons
 }
 
 // --- Bindings --------------------------------------------------------------------------------
 
-void Form1::bindRun() {
+void MainWindow::bindRun() {
     // What the fields hold is what the run checks.
     for (int field = 1; field <= kTicketFields; ++field) {
         run_.setTicketText(field, numeros_[field]->text());
@@ -416,8 +416,8 @@ void Form1::bindRun() {
     // What the run decides shows on the window.
     connect(&run_, &VerificationRun::scanCursorChanged, label2_,
             [this](int cursor) { label2_->setText(QString::number(cursor)); });
-    connect(&run_, &VerificationRun::fieldMatchedChanged, this, &Form1::showMatch);
-    connect(&run_, &VerificationRun::drawHitChanged, this, &Form1::showDrawHit);
+    connect(&run_, &VerificationRun::fieldMatchedChanged, this, &MainWindow::showMatch);
+    connect(&run_, &VerificationRun::drawHitChanged, this, &MainWindow::showDrawHit);
     connect(&run_, &VerificationRun::fieldChecked, trail_,
             [this](int, const QString& text) { trail_->append(text); });
     connect(&run_, &VerificationRun::numberFound, this,
@@ -427,16 +427,16 @@ void Form1::bindRun() {
     connect(&run_, &VerificationRun::matchedDrawCountChanged, label9_,
             [this](int count) { label9_->setText(QString::number(count)); });
     connect(&run_, &VerificationRun::statusChanged, label1_, &QLabel::setText);
-    connect(&run_, &VerificationRun::progressChanged, this, &Form1::showProgress);
+    connect(&run_, &VerificationRun::progressChanged, this, &MainWindow::showProgress);
     connect(&run_, &VerificationRun::runStarted, this, [this] {
         foundList_->clear();
         trail_->clear();
     });
-    connect(&run_, &VerificationRun::highlightChanged, this, &Form1::showHighlight);
-    connect(&run_, &VerificationRun::celebrationRequested, this, &Form1::showCelebration);
+    connect(&run_, &VerificationRun::highlightChanged, this, &MainWindow::showHighlight);
+    connect(&run_, &VerificationRun::celebrationRequested, this, &MainWindow::showCelebration);
 }
 
-void Form1::bindSession() {
+void MainWindow::bindSession() {
     connect(&session_, &ProfileSession::readProfileChanged, combo1_, [this](const QString& name) {
         if (combo1_->currentText() != name)
             combo1_->setEditText(name);
@@ -447,20 +447,20 @@ void Form1::bindSession() {
             this, [this, notice] { showWarning(notice); }, Qt::QueuedConnection);
     });
     // A save into the profile shows in the ticket: the saved slot, or the draw.
-    connect(&session_, &ProfileSession::slotSaved, this, &Form1::loadSlot);
-    connect(&session_, &ProfileSession::drawSaved, this, &Form1::loadDraw);
+    connect(&session_, &ProfileSession::slotSaved, this, &MainWindow::loadSlot);
+    connect(&session_, &ProfileSession::drawSaved, this, &MainWindow::loadDraw);
 }
 
 // --- Start-up ------------------------------------------------------------------------------
 
-void Form1::startUp() {
+void MainWindow::startUp() {
     selectSlot(0);
     run_.startHighlighting();
     session_.reloadCopies(); // which the draw fields then load from
     loadDraw();
 }
 
-void Form1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!centred_) {
         centred_ = true;
@@ -473,28 +473,28 @@ void Form1::showEvent(QShowEvent* event) {
     }
 }
 
-Form2* Form1::form2() {
-    if (!form2_) {
-        form2_ = new Form2(session_, this);
-        connect(form2_, &Form2::slotChosen, this, &Form1::selectSlot);
-        connect(form2_, &Form2::profilePicked, this, [this] { loadSlot(0); });
+SaveWindow* MainWindow::saveWindow() {
+    if (!saveWindow_) {
+        saveWindow_ = new SaveWindow(session_, this);
+        connect(saveWindow_, &SaveWindow::slotChosen, this, &MainWindow::selectSlot);
+        connect(saveWindow_, &SaveWindow::profilePicked, this, [this] { loadSlot(0); });
     }
-    return form2_;
+    return saveWindow_;
 }
 
-void Form1::openSummary() {
+void MainWindow::openSummary() {
     if (!summary_)
         summary_ = new PrizeSummaryWindow(session_, run_, this);
     summary_->open();
 }
 
-QUrl Form1::resultsPageUrl() {
+QUrl MainWindow::resultsPageUrl() {
     return QUrl(QStringLiteral(DEVED_RESULTS_URL));
 }
 
 // --- The ticket's commands -------------------------------------------------------------------
 
-void Form1::loadSlot(int k) {
+void MainWindow::loadSlot(int k) {
     if (k < 0 || k >= profile::kSlots)
         return;
     const std::array<QString, kLines> lines = session_.readSlot(k);
@@ -503,7 +503,7 @@ void Form1::loadSlot(int k) {
     insertLines();
 }
 
-void Form1::selectSlot(int k) {
+void MainWindow::selectSlot(int k) {
     if (k < int(option1_.size())) {
         option1_[k]->setChecked(true);
         selectedSlot_ = k;
@@ -511,14 +511,14 @@ void Form1::selectSlot(int k) {
     loadSlot(k);
 }
 
-void Form1::pickProfile(const QString& name) {
+void MainWindow::pickProfile(const QString& name) {
     session_.pickProfile(name);
     // Only "TEKI 1" follows the profile; another slot stays as it was until chosen again.
     if (selectedSlot_ == 0)
         loadSlot(0);
 }
 
-void Form1::insertLines() {
+void MainWindow::insertLines() {
     for (int line = 1; line <= kLines; ++line) {
         const QString lineString = text1_[line]->text();
         for (int k = 1; k <= kFieldsPerLine; ++k)
@@ -526,7 +526,7 @@ void Form1::insertLines() {
     }
 }
 
-void Form1::clearTicket() {
+void MainWindow::clearTicket() {
     // The highlight colours stay as the last blink step left them: with every count at 0 the
     // steps change nothing, and the next run puts the design colours back.
     run_.clearResults();
@@ -534,13 +534,13 @@ void Form1::clearTicket() {
         setTextFromCode(numeros_[field], QString());
 }
 
-void Form1::loadDraw() {
+void MainWindow::loadDraw() {
     const QString drawString = session_.drawCopy();
     for (int k = 1; k <= kDrawFields; ++k)
         setTextFromCode(happio_[k], Extract(drawString, k));
 }
 
-void Form1::lineBoxEdited(int line) {
+void MainWindow::lineBoxEdited(int line) {
     if (text1_[line]->cursorPosition() != kLineStringLength)
         return;
     // The focus goes round the five boxes, whichever box was filled.
@@ -550,14 +550,14 @@ void Form1::lineBoxEdited(int line) {
 
 // --- What the run shows ----------------------------------------------------------------------
 
-void Form1::showFound(int drawField, const QString& text) {
+void MainWindow::showFound(int drawField, const QString& text) {
     QLineEdit* field = happio_[drawField];
     field->setSelection(0, int(field->text().size()));
     field->setFocus();
     foundList_->addItem(text);
 }
 
-void Form1::showMatch(int field, bool matched) {
+void MainWindow::showMatch(int field, bool matched) {
     ShapeBox* bar = shape1_[field];
     bar->setFillColor(matched ? palette::green : palette::red);
     bar->setCheckMark(matched);
@@ -569,7 +569,7 @@ void Form1::showMatch(int field, bool matched) {
             .arg(place));
 }
 
-void Form1::showDrawHit(int k, bool hit) {
+void MainWindow::showDrawHit(int k, bool hit) {
     ShapeBox* bar = shape2_[k];
     bar->setFillColor(hit ? palette::green : palette::darkGreen);
     bar->setCheckMark(hit);
@@ -581,12 +581,12 @@ void Form1::showDrawHit(int k, bool hit) {
                 .arg(k));
 }
 
-void Form1::showProgress(int leftTwips, const QString& text) {
+void MainWindow::showProgress(int leftTwips, const QString& text) {
     label4_->move(px(leftTwips), 0);
     label4_->setText(text);
 }
 
-void Form1::showHighlight(const HighlightStep& step) {
+void MainWindow::showHighlight(const HighlightStep& step) {
     for (int line = 1; line <= kLines; ++line) {
         if (step.line[line - 1])
             setLineColour(line, *step.line[line - 1]);
@@ -599,7 +599,7 @@ void Form1::showHighlight(const HighlightStep& step) {
         shape3_->setFillColor(blinkColor(*step.background, palette::black));
 }
 
-void Form1::setLineColour(int line, BlinkColor colour) {
+void MainWindow::setLineColour(int line, BlinkColor colour) {
     if (colour == BlinkColor::Design) {
         // See-through again until they next blink, when they get a picture made for the
         // screen the window is on then.
@@ -615,7 +615,7 @@ void Form1::setLineColour(int line, BlinkColor colour) {
     line2_[line]->setColor(blinkColor(colour, palette::red));
 }
 
-void Form1::backWithPicture(BlinkingLabel* label) {
+void MainWindow::backWithPicture(BlinkingLabel* label) {
     const qreal ratio = devicePixelRatioF();
     const QPixmap& current = label->backgroundPicture();
     if (!current.isNull() && current.devicePixelRatio() == ratio &&
@@ -627,15 +627,15 @@ void Form1::backWithPicture(BlinkingLabel* label) {
     label->setBackgroundPicture(QPixmap::fromImage(under));
 }
 
-void Form1::showCelebration() {
-    if (!omedetou_)
-        omedetou_ = new Omedetou(this);
-    omedetou_->Show();
+void MainWindow::showCelebration() {
+    if (!celebration_)
+        celebration_ = new CelebrationWindow(this);
+    celebration_->Show();
 }
 
 // --- Options menu, exit and dragging ---------------------------------------------------------
 
-void Form1::runMenuEntry(OptionsMenu::Entry entry) {
+void MainWindow::runMenuEntry(OptionsMenu::Entry entry) {
     using Entry = OptionsMenu::Entry;
     switch (entry) {
     case Entry::WebPage:
@@ -651,17 +651,17 @@ void Form1::runMenuEntry(OptionsMenu::Entry entry) {
         run_.start();
         break;
     case Entry::TicketView:
-        if (!form3_)
-            form3_ = new Form3(this);
-        form3_->open(run_.ticketTexts(), prizeDisplay_->currentTiers());
+        if (!ticketSheet_)
+            ticketSheet_ = new TicketSheetWindow(this);
+        ticketSheet_->open(run_.ticketTexts(), prizeDisplay_->currentTiers());
         break;
     case Entry::DrawView:
-        if (!form4_)
-            form4_ = new Form4(this);
-        form4_->open(run_.drawTexts());
+        if (!drawSheet_)
+            drawSheet_ = new DrawSheetWindow(this);
+        drawSheet_->open(run_.drawTexts());
         break;
     case Entry::Save:
-        showInFront(form2());
+        showInFront(saveWindow());
         break;
     case Entry::InsertLines:
         insertLines();
@@ -675,16 +675,16 @@ void Form1::runMenuEntry(OptionsMenu::Entry entry) {
     }
 }
 
-void Form1::endProgram() {
+void MainWindow::endProgram() {
     // Nothing is asked and nothing is saved: every window goes at once.
     QCoreApplication::exit(0);
 }
 
-void Form1::mousePressEvent(QMouseEvent* event) {
+void MainWindow::mousePressEvent(QMouseEvent* event) {
     MueveVentana(this, event->globalPosition().toPoint());
 }
 
-void Form1::paintEvent(QPaintEvent*) {
+void MainWindow::paintEvent(QPaintEvent*) {
     if (background_.isNull() || background_.devicePixelRatio() != devicePixelRatioF())
         background_ = MainWindowArt::background(size(), devicePixelRatioF());
     QPainter(this).drawPixmap(0, 0, background_);

@@ -1,4 +1,4 @@
-#include "ui/celebration/Omedetou.h"
+#include "ui/celebration/CelebrationWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-using deved::Omedetou;
+using deved::CelebrationWindow;
 using deved::StarField;
 
 namespace {
@@ -27,13 +27,13 @@ deved::RandomSource countingRandom(const std::shared_ptr<int>& draws) {
     };
 }
 
-std::vector<deved::Star> positions(const Omedetou& window) {
+std::vector<deved::Star> positions(const CelebrationWindow& window) {
     const auto& stars = window.stars().Estrellas();
     return {stars.begin() + 1, stars.begin() + 1 + window.stars().NumEstrellas()};
 }
 
 // The colour of the device pixel that holds a place given in twips.
-QRgb pixelAt(Omedetou& window, float x, float y) {
+QRgb pixelAt(CelebrationWindow& window, float x, float y) {
     const QImage shot = window.grab().toImage();
     const qreal dpr = shot.devicePixelRatio();
     return shot.pixel(int(x * dpr / 15), int(y * dpr / 15));
@@ -41,7 +41,7 @@ QRgb pixelAt(Omedetou& window, float x, float y) {
 
 } // namespace
 
-class TestOmedetou : public QObject {
+class TestCelebrationWindow : public QObject {
     Q_OBJECT
 private slots:
     void showCoversTheScreenAndPlacesTheStars();
@@ -54,9 +54,9 @@ private slots:
     void anOpenQuestionStaysInFront();
 };
 
-void TestOmedetou::showCoversTheScreenAndPlacesTheStars() {
+void TestCelebrationWindow::showCoversTheScreenAndPlacesTheStars() {
     auto draws = std::make_shared<int>(0);
-    Omedetou window(nullptr, countingRandom(draws));
+    CelebrationWindow window(nullptr, countingRandom(draws));
     window.Show();
     // The stars are placed at once: three draws each (frames that run later draw more).
     QCOMPARE(*draws, 3 * StarField::kStarCount);
@@ -82,9 +82,9 @@ void TestOmedetou::showCoversTheScreenAndPlacesTheStars() {
     QCOMPARE(pixelAt(window, star.x, star.y), qRgb(level, level, level));
 }
 
-void TestOmedetou::salirHidesAndShowGoesOnWithoutNewStars() {
+void TestCelebrationWindow::salirHidesAndShowGoesOnWithoutNewStars() {
     auto draws = std::make_shared<int>(0);
-    Omedetou window(nullptr, countingRandom(draws));
+    CelebrationWindow window(nullptr, countingRandom(draws));
     window.Show();
     // The stars are placed at once: three draws each (frames that run later draw more).
     QCOMPARE(*draws, 3 * StarField::kStarCount);
@@ -111,15 +111,15 @@ void TestOmedetou::salirHidesAndShowGoesOnWithoutNewStars() {
     QCOMPARE(pixelAt(window, star.x, star.y), qRgb(0, 0, 0));
 }
 
-void TestOmedetou::escapeAndSalirCloseItOnAnyScreen_data() {
+void TestCelebrationWindow::escapeAndSalirCloseItOnAnyScreen_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("the design's size") << QSize(793, 412);
     QTest::newRow("smaller than the design") << QSize(400, 300); // e.g. a small screen at 200%
 }
 
-void TestOmedetou::escapeAndSalirCloseItOnAnyScreen() {
+void TestCelebrationWindow::escapeAndSalirCloseItOnAnyScreen() {
     QFETCH(QSize, size);
-    Omedetou window;
+    CelebrationWindow window;
     window.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showNormal();
@@ -138,11 +138,11 @@ void TestOmedetou::escapeAndSalirCloseItOnAnyScreen() {
     QVERIFY(!window.isVisible());
 }
 
-void TestOmedetou::framesRepaintEveryChangedPixel() {
+void TestCelebrationWindow::framesRepaintEveryChangedPixel() {
     // A frame repaints only what it changed; after some frames the screen must still show
     // exactly what painting the whole window shows.
     auto draws = std::make_shared<int>(0);
-    Omedetou window(nullptr, countingRandom(draws));
+    CelebrationWindow window(nullptr, countingRandom(draws));
     window.Show();
     // The stars are placed at once: three draws each (frames that run later draw more).
     QCOMPARE(*draws, 3 * StarField::kStarCount);
@@ -161,7 +161,7 @@ void TestOmedetou::framesRepaintEveryChangedPixel() {
     QVERIFY(onScreen == whole);
 }
 
-void TestOmedetou::paintsTheSameOnAPainterOfAnyKind_data() {
+void TestCelebrationWindow::paintsTheSameOnAPainterOfAnyKind_data() {
     QTest::addColumn<bool>("wholeWindow");
     QTest::newRow("the whole window") << true;
     QTest::newRow("a few pixels around each star") << false;
@@ -169,10 +169,10 @@ void TestOmedetou::paintsTheSameOnAPainterOfAnyKind_data() {
 
 // Onto a picture in memory (the screen, a grab) the stars' greys are written straight into its
 // pixels; onto any other paint device they go through the painter. Both must show the same.
-void TestOmedetou::paintsTheSameOnAPainterOfAnyKind() {
+void TestCelebrationWindow::paintsTheSameOnAPainterOfAnyKind() {
     QFETCH(bool, wholeWindow);
     auto draws = std::make_shared<int>(0);
-    Omedetou window(nullptr, countingRandom(draws));
+    CelebrationWindow window(nullptr, countingRandom(draws));
     window.Show();
     // The stars are placed at once: three draws each (frames that run later draw more).
     QCOMPARE(*draws, 3 * StarField::kStarCount);
@@ -210,11 +210,11 @@ void TestOmedetou::paintsTheSameOnAPainterOfAnyKind() {
 // blocks every window, the celebration too: it must stay in front, where the user can answer
 // it, not hide behind a screen of stars that takes no click. Once it is answered the keyboard
 // goes to the celebration, which Esc then closes, handing the keyboard back to its owner.
-void TestOmedetou::anOpenQuestionStaysInFront() {
+void TestCelebrationWindow::anOpenQuestionStaysInFront() {
     QWidget owner;
     owner.show();
     QVERIFY(QTest::qWaitForWindowActive(&owner));
-    Omedetou window(&owner);
+    CelebrationWindow window(&owner);
     QMessageBox question(QMessageBox::Question, QStringLiteral("Deved 6"), QStringLiteral("?"),
                          QMessageBox::Yes | QMessageBox::No, &owner);
     bool questionActive = false;
@@ -239,5 +239,5 @@ void TestOmedetou::anOpenQuestionStaysInFront() {
     QTRY_COMPARE(QApplication::activeWindow(), &owner);
 }
 
-QTEST_MAIN(TestOmedetou)
-#include "tst_omedetou.moc"
+QTEST_MAIN(TestCelebrationWindow)
+#include "tst_celebration_window.moc"

@@ -1,4 +1,4 @@
-#include "ui/save/Form2.h"
+#include "ui/save/SaveWindow.h"
 
 #include "model/TicketLayout.h"
 #include "store/ProfileLayout.h"
@@ -67,7 +67,7 @@ void setBoxColors(QLineEdit* box, const QColor& text, const QColor& background) 
 
 } // namespace
 
-Form2::Form2(ProfileSession& session, QWidget* parent)
+SaveWindow::SaveWindow(ProfileSession& session, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), session_(session) {
     setWindowTitle(tr("Guardar"));
     AccessibleControl::describeWindow(this);
@@ -106,7 +106,7 @@ Form2::Form2(ProfileSession& session, QWidget* parent)
     for (int i = 0; i < ProfileSession::kSlotLines; ++i)
         connect(sav_[i], &QLineEdit::textChanged, this,
                 [this, i](const QString& text) { session_.setSlotLineCopy(i, text); });
-    connect(&session_, &ProfileSession::copiesReloaded, this, &Form2::showCopies);
+    connect(&session_, &ProfileSession::copiesReloaded, this, &SaveWindow::showCopies);
     markSaveWindowEntries(*this);
     connect(combo1_, &QComboBox::editTextChanged, &session_, &ProfileSession::setWriteProfile);
     connect(&session_, &ProfileSession::writeProfileChanged, combo1_, [this](const QString& name) {
@@ -115,7 +115,7 @@ Form2::Form2(ProfileSession& session, QWidget* parent)
     });
 }
 
-void Form2::buildTitle() {
+void SaveWindow::buildTitle() {
     label4_ = new SaveWindowVerticalLabel(tr("GUARDAR"), palette::white, this);
     // Its glyphs lying on their side are taller than the label's design height, which starts at
     // the window's top edge: drawn there they run into the window's frame. The label reaches
@@ -134,10 +134,10 @@ void Form2::buildTitle() {
     command10_->setFont(boldFont(Face::SansSerif, 9.75));
     command10_->setToolTip(tr("Cerrar"));
     command10_->setAccessibleName(tr("Cerrar %1").arg(windowTitle()));
-    connect(command10_, &QPushButton::clicked, this, &Form2::closeWindow);
+    connect(command10_, &QPushButton::clicked, this, &SaveWindow::closeWindow);
 }
 
-void Form2::buildDrawPanel() {
+void SaveWindow::buildDrawPanel() {
     picture2_ = makePanel(this, twipsRect(480, 360, 4335, 975), palette::greyC0);
 
     happio_ = new QLineEdit(QStringLiteral("00 00 00 00 00 00 00"), picture2_);
@@ -155,7 +155,7 @@ void Form2::buildDrawPanel() {
     connect(saveDraw, &QPushButton::clicked, this, [this] { save(kDrawButton); });
 }
 
-void Form2::buildSelectors() {
+void SaveWindow::buildSelectors() {
     combo1_ = new ProfileSelector(this);
     combo1_->setFont(boldFont(Face::SansSerif, 9.75));
     combo1_->setGeometry(twipsRect(960, 1440, 975, 315));
@@ -186,7 +186,7 @@ void Form2::buildSelectors() {
     }
 }
 
-void Form2::buildSlotPanel(int k) {
+void SaveWindow::buildSlotPanel(int k) {
     QWidget* panel = makePanel(this, twipsRect(480, 2280, 3495, 3255), palette::grey40);
     panel->setVisible(k == 0);
     picture1_[k] = panel;
@@ -232,17 +232,17 @@ void Form2::buildSlotPanel(int k) {
     connect(clear, &QPushButton::clicked, this, [this, k] { clearSlot(k); });
 }
 
-void Form2::showCopies() {
+void SaveWindow::showCopies() {
     setTextFromCode(happio_, session_.drawCopy());
     for (int i = 0; i < ProfileSession::kSlotLines; ++i)
         setTextFromCode(sav_[i], session_.slotLineCopy(i));
 }
 
-QString Form2::saveQuestion(const QString& profile) {
+QString SaveWindow::saveQuestion(const QString& profile) {
     return tr("¿Desea Guardar Como:  \r\n             %1 ?").arg(profile);
 }
 
-void Form2::chooseSlot(int k) {
+void SaveWindow::chooseSlot(int k) {
     selectedSlot_ = k;
     option1_[k]->setChecked(true);
     picture1_[k]->show();
@@ -253,7 +253,7 @@ void Form2::chooseSlot(int k) {
     emit slotChosen(k);
 }
 
-void Form2::boxEdited(int i) {
+void SaveWindow::boxEdited(int i) {
     if (sav_[i]->cursorPosition() != kLineStringLength)
         return;
     const int first = kLinesPerSlot * selectedSlot_;
@@ -271,7 +271,7 @@ void Form2::boxEdited(int i) {
     sav_[index]->setFocus(Qt::OtherFocusReason);
 }
 
-void Form2::clearSlot(int k) {
+void SaveWindow::clearSlot(int k) {
     const int first = kLinesPerSlot * k;
     for (int i = first; i < first + kLinesPerSlot; ++i)
         setTextFromCode(sav_[i], QString());
@@ -279,7 +279,7 @@ void Form2::clearSlot(int k) {
     currentBox_ = first;
 }
 
-void Form2::save(int b) {
+void SaveWindow::save(int b) {
     const QString profile = session_.writeProfile();
     if (const QString reason = ProfileStore::refusalReason(profile); !reason.isEmpty()) {
         showError(kProgramTitle,
@@ -304,7 +304,7 @@ void Form2::save(int b) {
         shape1_[kLinesPerSlot * b + j]->setFillColor(palette::green);
 }
 
-void Form2::closeWindow() {
+void SaveWindow::closeWindow() {
     // Selecting "TEKI 1" shows slot 1 in the ticket, as choosing it does.
     if (selectedSlot_ != 0)
         chooseSlot(0);
@@ -314,24 +314,24 @@ void Form2::closeWindow() {
 }
 
 // Closed from the desktop (a window manager's close), the window closes as its "X" closes it.
-void Form2::closeEvent(QCloseEvent* event) {
+void SaveWindow::closeEvent(QCloseEvent* event) {
     // Windows left open when the program ends are closed too: then it only goes.
     if (parentWidget() && parentWidget()->isVisible())
         closeWindow();
     event->accept();
 }
 
-void Form2::showEvent(QShowEvent* event) {
+void SaveWindow::showEvent(QShowEvent* event) {
     keepTopRightCornerOnScreen(this);
     QWidget::showEvent(event);
 }
 
-void Form2::hideEvent(QHideEvent* event) {
+void SaveWindow::hideEvent(QHideEvent* event) {
     handBackActivation(this, event);
     QWidget::hideEvent(event);
 }
 
-bool Form2::eventFilter(QObject* watched, QEvent* event) {
+bool SaveWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         const auto box = std::find(sav_.begin(), sav_.end(), watched);
@@ -341,7 +341,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Form2::mousePressEvent(QMouseEvent* event) {
+void SaveWindow::mousePressEvent(QMouseEvent* event) {
     // Presses that controls and panels let through end up here too; only the bare background
     // moves the window.
     if (childAt(event->position().toPoint()) != nullptr) {
@@ -352,7 +352,7 @@ void Form2::mousePressEvent(QMouseEvent* event) {
     MueveVentana(this, event->globalPosition().toPoint());
 }
 
-void Form2::paintEvent(QPaintEvent* event) {
+void SaveWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     background_.paint(painter, size(), devicePixelRatioF(), event->rect());
 }

@@ -24,11 +24,11 @@ namespace deved {
 class BlinkingLabel;
 class EntryProblemDisplay;
 class FlatButton;
-class Form2;
-class Form3;
-class Form4;
+class SaveWindow;
+class TicketSheetWindow;
+class DrawSheetWindow;
 class LineShape;
-class Omedetou;
+class CelebrationWindow;
 class PrizeDisplay;
 class PrizeSummaryWindow;
 class ResultAnnouncement;
@@ -45,11 +45,11 @@ class ShapeBox;
 //
 // Controls keep the names of the design so that the rules can be followed control by control;
 // index ranges are those of the design (ticket fields 1..30, draw fields 1..7, lines 1..5).
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit Form1(ProfileStore store, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(ProfileStore store, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     VerificationRun& run() { return run_; }
     ProfileSession& session() { return session_; }
@@ -102,10 +102,10 @@ public:
     void selectSlot(int k);
     void pickProfile(const QString& name); // a pick from the profile selector's list
 
-    Form2* form2();                                  // the save window, built when first needed
-    Form3* form3() const { return form3_; }          // the ticket view, once opened
-    Form4* form4() const { return form4_; }          // the draw view, once opened
-    Omedetou* omedetou() const { return omedetou_; } // the celebration, once shown
+    SaveWindow* saveWindow(); // the save window, built when first needed
+    TicketSheetWindow* ticketSheet() const { return ticketSheet_; } // the ticket view, once opened
+    DrawSheetWindow* drawSheet() const { return drawSheet_; }       // the draw view, once opened
+    CelebrationWindow* celebration() const { return celebration_; } // the celebration, once shown
     // "Resumen de premios", once opened; its button and Ctrl+R open it.
     PrizeSummaryWindow* summaryWindow() const { return summary_; }
     FlatButton* summaryButton() const { return summaryButton_; }
@@ -192,10 +192,10 @@ private:
     bool centred_ = false;  // the window is centred on the screen at its first showing
     QPixmap background_;
 
-    Form2* form2_ = nullptr;
-    Form3* form3_ = nullptr;
-    Form4* form4_ = nullptr;
-    Omedetou* omedetou_ = nullptr;
+    SaveWindow* saveWindow_ = nullptr;
+    TicketSheetWindow* ticketSheet_ = nullptr;
+    DrawSheetWindow* drawSheet_ = nullptr;
+    CelebrationWindow* celebration_ = nullptr;
     PrizeSummaryWindow* summary_ = nullptr;
     FlatButton* summaryButton_ = nullptr;
 };

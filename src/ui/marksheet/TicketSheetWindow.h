@@ -25,10 +25,10 @@ class ShapeBox;
 // or hides the numbers printed across the rows of cells.
 //
 // It is a snapshot: it shows the ticket it was last opened with until it is opened again.
-class Form3 : public MarkSheetWindow {
+class TicketSheetWindow : public MarkSheetWindow {
     Q_OBJECT
 public:
-    explicit Form3(QWidget* parent = nullptr);
+    explicit TicketSheetWindow(QWidget* parent = nullptr);
 
     using Tiers = std::array<std::optional<int>, kLines>;
 

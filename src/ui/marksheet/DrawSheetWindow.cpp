@@ -1,4 +1,4 @@
-#include "ui/marksheet/Form4.h"
+#include "ui/marksheet/DrawSheetWindow.h"
 
 #include "model/TicketLayout.h"
 #include "ui/kit/FlatButton.h"
@@ -21,7 +21,7 @@ constexpr int kRecessMargin = 6; // pixels of recess floor around the bonus disp
 
 } // namespace
 
-Form4::Form4(QWidget* parent)
+DrawSheetWindow::DrawSheetWindow(QWidget* parent)
     : MarkSheetWindow(QStringLiteral("Atari Bango"), 3285, 6345, parent),
       column_(this, kGridOrigin) {
     plate().addRecess(twipsRect(marksheet::frameRect(kGridOrigin)));
@@ -55,18 +55,18 @@ Form4::Form4(QWidget* parent)
     connect(command10_, &FlatButton::clicked, this, &QWidget::hide);
 }
 
-void Form4::open(const std::array<QString, kDrawFields>& draw) {
+void DrawSheetWindow::open(const std::array<QString, kDrawFields>& draw) {
     // The bonus is shown apart and never marked.
     column_.showNumbers(std::span<const QString, kMainDrawFields>(draw.data(), kMainDrawFields));
     label2_->setText(draw[kDrawFields - 1]);
     showInFront(this);
 }
 
-bool Form4::isMarked(int number) const {
+bool DrawSheetWindow::isMarked(int number) const {
     return column_.panel()->isMarked(number);
 }
 
-bool Form4::rowLabelsVisible() const {
+bool DrawSheetWindow::rowLabelsVisible() const {
     return column_.panel()->rowLabelsVisible();
 }
 

@@ -20,10 +20,10 @@ class ShapeBox;
 // main numbers marked and captioned, and the bonus number apart in large digits.
 //
 // It is a snapshot: it shows the draw it was last opened with until it is opened again.
-class Form4 : public MarkSheetWindow {
+class DrawSheetWindow : public MarkSheetWindow {
     Q_OBJECT
 public:
-    explicit Form4(QWidget* parent = nullptr);
+    explicit DrawSheetWindow(QWidget* parent = nullptr);
 
     // Fills the view from the 7 draw field texts (six main numbers, then the bonus) and shows it.
     void open(const std::array<QString, kDrawFields>& draw);
