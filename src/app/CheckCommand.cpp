@@ -40,7 +40,7 @@ int CheckCommand::run(const CheckRequest& request, QTextStream& out, QTextStream
                           .arg(request.profile, path));
 
     QList<ProfileEntry> entries{{profile::drawSection(), profile::drawKey(), {}}};
-    for (int slot = 0; slot < profile::kSlots; ++slot)
+    for (int slot = 1; slot <= profile::kSlots; ++slot)
         for (int line = 1; line <= kLines; ++line)
             entries.append({profile::slotSection(slot), profile::lineKey(line), {}});
     if (const ProfileReadResult read = store.LeeVarios(request.profile, entries); read.tooLarge)

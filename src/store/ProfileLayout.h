@@ -25,9 +25,9 @@ inline QString drawKey() {
     return QStringLiteral(" ");
 }
 
-// The section of slot `k`, counted from 0 as the slot buttons are.
-inline QString slotSection(int k) {
-    return QStringLiteral("teki%1").arg(k + 1);
+// The section of slot `slot`, 1..5 as the player counts them ("TEKI 1".."TEKI 5").
+inline QString slotSection(int slot) {
+    return QStringLiteral("teki%1").arg(slot);
 }
 
 // The key of ticket line `line`, 1..5 for A..E.

@@ -27,10 +27,10 @@ void ProfileSession::pickProfile(const QString& name) {
     reloadCopies();
 }
 
-std::array<QString, kLines> ProfileSession::readSlot(int k) {
+std::array<QString, kLines> ProfileSession::readSlot(int slot) {
     QList<ProfileEntry> entries;
     for (int line = 1; line <= kLines; ++line)
-        entries.append({profile::slotSection(k), profile::lineKey(line), {}});
+        entries.append({profile::slotSection(slot), profile::lineKey(line), {}});
     read(entries);
     std::array<QString, kLines> lines;
     for (int line = 1; line <= kLines; ++line)
@@ -38,10 +38,10 @@ std::array<QString, kLines> ProfileSession::readSlot(int k) {
     return lines;
 }
 
-std::array<QString, ProfileSession::kSlotLines> ProfileSession::readSlots() {
+ProfileSession::SlotLines ProfileSession::readSlots() {
     QList<ProfileEntry> entries = slotEntries();
     read(entries);
-    std::array<QString, kSlotLines> lines;
+    SlotLines lines;
     for (int i = 0; i < kSlotLines; ++i)
         lines[i] = entries[i].value;
     return lines;
@@ -57,9 +57,9 @@ void ProfileSession::read(QList<ProfileEntry>& entries) {
 
 QList<ProfileEntry> ProfileSession::slotEntries() {
     QList<ProfileEntry> entries;
-    for (int k = 0; k < profile::kSlots; ++k)
+    for (int slot = 1; slot <= profile::kSlots; ++slot)
         for (int line = 1; line <= kLines; ++line)
-            entries.append({profile::slotSection(k), profile::lineKey(line), {}});
+            entries.append({profile::slotSection(slot), profile::lineKey(line), {}});
     return entries;
 }
 
@@ -67,8 +67,8 @@ void ProfileSession::setDrawCopy(const QString& text) {
     drawCopy_ = text;
 }
 
-void ProfileSession::setSlotLineCopy(int i, const QString& text) {
-    slotLines_.at(i) = text;
+void ProfileSession::setSlotLineCopy(int slot, int line, const QString& text) {
+    slotLines_.at(slotLineIndex(slot, line)) = text;
 }
 
 void ProfileSession::reloadCopies() {
@@ -82,14 +82,14 @@ void ProfileSession::reloadCopies() {
     emit copiesReloaded();
 }
 
-ProfileWriteResult ProfileSession::saveSlot(int k) {
+ProfileWriteResult ProfileSession::saveSlot(int slot) {
     QList<ProfileEntry> lines;
     for (int line = 1; line <= kLines; ++line)
-        lines.append({profile::slotSection(k), profile::lineKey(line),
-                      slotLines_.at(kLines * k + line - 1)});
+        lines.append({profile::slotSection(slot), profile::lineKey(line),
+                      slotLines_.at(slotLineIndex(slot, line))});
     const ProfileWriteResult result = store_.EscribeVarios(writeProfile_, lines);
     if (result.ok)
-        emit slotSaved(k);
+        emit slotSaved(slot);
     return result;
 }
 

@@ -20,12 +20,17 @@ namespace deved {
 // copies; typing a name changes only that selector's profile.
 //
 // The copies are what the save window shows and edits: the draw string and the lines A..E of
-// the five slots, line j (0..4) of slot k (0..4) at index 5k + j. The draw fields load from the
-// draw copy. The copies exist before, and without, the save window.
+// the five slots. The draw fields load from the draw copy. The copies exist before, and
+// without, the save window. Slots and lines count from 1, as the player counts them.
 class ProfileSession : public QObject {
     Q_OBJECT
 public:
     static constexpr int kSlotLines = profile::kSlots * kLines;
+    // The lines of all five slots, line `line` of slot `slot` at slotLineIndex(slot, line).
+    using SlotLines = std::array<QString, kSlotLines>;
+    static constexpr int slotLineIndex(int slot, int line) {
+        return kLines * (slot - 1) + line - 1;
+    }
     // The draw copy before anything is read: the draw string of a draw not typed yet.
     static inline const QString kEmptyDraw = QStringLiteral("00 00 00 00 00 00 00");
 
@@ -42,31 +47,33 @@ public:
     // A name picked from either selector's list: both profiles, and the copies reloaded.
     void pickProfile(const QString& name);
 
-    // The lines A..E of slot k (0..4) as the read profile's file holds them now.
-    std::array<QString, kLines> readSlot(int k);
-    // The lines of all five slots as the file holds them now, line j of slot k at 5k + j.
-    std::array<QString, kSlotLines> readSlots();
+    // The lines A..E of slot `slot` (1..5) as the read profile's file holds them now.
+    std::array<QString, kLines> readSlot(int slot);
+    // The lines of all five slots as the file holds them now.
+    SlotLines readSlots();
 
     // --- The working copies ----------------------------------------------------------------
     QString drawCopy() const { return drawCopy_; }
-    QString slotLineCopy(int i) const { return slotLines_.at(i); }
-    const std::array<QString, kSlotLines>& slotLineCopies() const { return slotLines_; }
+    QString slotLineCopy(int slot, int line) const {
+        return slotLines_.at(slotLineIndex(slot, line));
+    }
+    const SlotLines& slotLineCopies() const { return slotLines_; }
     void setDrawCopy(const QString& text);
-    void setSlotLineCopy(int i, const QString& text);
+    void setSlotLineCopy(int slot, int line, const QString& text);
     // Reads the draw string and all 25 slot lines from the read profile, in one opening of its
     // file. Unsaved edits of the copies are lost.
     void reloadCopies();
 
     // --- Saves into the write profile ----------------------------------------------------------
-    ProfileWriteResult saveSlot(int k); // the five line copies of slot k
-    ProfileWriteResult saveDraw();      // the draw copy
+    ProfileWriteResult saveSlot(int slot); // the five line copies of slot `slot` (1..5)
+    ProfileWriteResult saveDraw();         // the draw copy
 
 signals:
     void readProfileChanged(const QString& name);
     void writeProfileChanged(const QString& name);
     // Every copy may have changed: the draw and the 25 lines.
     void copiesReloaded();
-    void slotSaved(int k);
+    void slotSaved(int slot);
     void drawSaved();
     // A profile file was not read because it is too large to be a profile: `notice` says so,
     // naming the file. Said once for each file.
@@ -82,7 +89,7 @@ private:
     QString readProfile_ = profile::defaultProfile();
     QString writeProfile_ = profile::defaultProfile();
     QString drawCopy_ = kEmptyDraw;
-    std::array<QString, kSlotLines> slotLines_;
+    SlotLines slotLines_;
     QSet<QString> toldTooLarge_;
 };
 

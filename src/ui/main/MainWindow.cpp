@@ -302,7 +302,7 @@ void MainWindow::buildCommands() {
                                  palette::grey40, bold975, palette::yellow);
         option1_[k]->setCheckable(true);
         slotGroup->addButton(option1_[k]);
-        connect(option1_[k], &QPushButton::clicked, this, [this, k] { selectSlot(k); });
+        connect(option1_[k], &QPushButton::clicked, this, [this, k] { selectSlot(k + 1); });
     }
 
     command5_ = makeButton(this, tr("<<<< Insertar manual"), twipsRect(6000, 3360, 2295, 255),
@@ -331,7 +331,7 @@ void MainWindow::buildCommands() {
 void MainWindow::setUpAccessibility() {
     AccessibleControl::describeWindow(this);
     for (int k = 0; k < int(option1_.size()); ++k)
-        AccessibleControl::describeRadioButton(option1_[k], [this, k] { selectSlot(k); });
+        AccessibleControl::describeRadioButton(option1_[k], [this, k] { selectSlot(k + 1); });
     for (int field = 1; field <= kTicketFields; ++field) {
         AccessibleControl::describe(shape1_[field], {QAccessible::StaticText, {}, {}, {}});
         showMatch(field, false);
@@ -454,7 +454,7 @@ void MainWindow::bindSession() {
 // --- Start-up ------------------------------------------------------------------------------
 
 void MainWindow::startUp() {
-    selectSlot(0);
+    selectSlot(1);
     run_.startHighlighting();
     session_.reloadCopies(); // which the draw fields then load from
     loadDraw();
@@ -477,7 +477,7 @@ SaveWindow* MainWindow::saveWindow() {
     if (!saveWindow_) {
         saveWindow_ = new SaveWindow(session_, this);
         connect(saveWindow_, &SaveWindow::slotChosen, this, &MainWindow::selectSlot);
-        connect(saveWindow_, &SaveWindow::profilePicked, this, [this] { loadSlot(0); });
+        connect(saveWindow_, &SaveWindow::profilePicked, this, [this] { loadSlot(1); });
     }
     return saveWindow_;
 }
@@ -494,28 +494,28 @@ QUrl MainWindow::resultsPageUrl() {
 
 // --- The ticket's commands -------------------------------------------------------------------
 
-void MainWindow::loadSlot(int k) {
-    if (k < 0 || k >= profile::kSlots)
+void MainWindow::loadSlot(int slot) {
+    if (slot < 1 || slot > profile::kSlots)
         return;
-    const std::array<QString, kLines> lines = session_.readSlot(k);
+    const std::array<QString, kLines> lines = session_.readSlot(slot);
     for (int line = 1; line <= kLines; ++line)
         setTextFromCode(text1_[line], lines[line - 1]);
     insertLines();
 }
 
-void MainWindow::selectSlot(int k) {
-    if (k < int(option1_.size())) {
-        option1_[k]->setChecked(true);
-        selectedSlot_ = k;
+void MainWindow::selectSlot(int slot) {
+    if (slot <= int(option1_.size())) {
+        option1_[slot - 1]->setChecked(true);
+        selectedSlot_ = slot;
     }
-    loadSlot(k);
+    loadSlot(slot);
 }
 
 void MainWindow::pickProfile(const QString& name) {
     session_.pickProfile(name);
     // Only "TEKI 1" follows the profile; another slot stays as it was until chosen again.
-    if (selectedSlot_ == 0)
-        loadSlot(0);
+    if (selectedSlot_ == 1)
+        loadSlot(1);
 }
 
 void MainWindow::insertLines() {

@@ -93,13 +93,13 @@ public:
     OptionsMenu* optionsMenu() const { return optionsMenu_; }
 
     // --- The ticket's commands, as their buttons and the other windows run them ---------------
-    void insertLines();   // "<<<< Insertar manual": the line boxes into the ticket fields
-    void clearTicket();   // "borrar"
-    void loadDraw();      // the draw fields from the draw copy ("Abrir Atari Bango")
-    void loadSlot(int k); // slot k+1 (k = 0..4) of the read profile into the ticket
-    // Selects slot button k (0..3) and loads its slot; slot 4 has no button here and is only
-    // loaded, the buttons keeping their selection.
-    void selectSlot(int k);
+    void insertLines();      // "<<<< Insertar manual": the line boxes into the ticket fields
+    void clearTicket();      // "borrar"
+    void loadDraw();         // the draw fields from the draw copy ("Abrir Atari Bango")
+    void loadSlot(int slot); // slot 1..5 of the read profile into the ticket
+    // Selects the slot button of `slot` (1..4) and loads the slot; slot 5 has no button here and is
+    // only loaded, the buttons keeping their selection.
+    void selectSlot(int slot);
     void pickProfile(const QString& name); // a pick from the profile selector's list
 
     SaveWindow* saveWindow(); // the save window, built when first needed
@@ -187,7 +187,7 @@ private:
     EntryProblemDisplay* entryProblems_ = nullptr;
     ResultAnnouncement* resultAnnouncement_ = nullptr;
 
-    int selectedSlot_ = 0;  // the slot button selected (0..3)
+    int selectedSlot_ = 1;  // the slot button selected (1..4)
     int lineBoxCursor_ = 1; // the line box (1..5) that the last filled line box passed the focus to
     bool centred_ = false;  // the window is centred on the screen at its first showing
     QPixmap background_;

@@ -104,8 +104,9 @@ SaveWindow::SaveWindow(ProfileSession& session, QWidget* parent)
     // copy; a reload shows the copies again.
     connect(happio_, &QLineEdit::textChanged, &session_, &ProfileSession::setDrawCopy);
     for (int i = 0; i < ProfileSession::kSlotLines; ++i)
-        connect(sav_[i], &QLineEdit::textChanged, this,
-                [this, i](const QString& text) { session_.setSlotLineCopy(i, text); });
+        connect(sav_[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            session_.setSlotLineCopy(i / kLines + 1, i % kLines + 1, text);
+        });
     connect(&session_, &ProfileSession::copiesReloaded, this, &SaveWindow::showCopies);
     markSaveWindowEntries(*this);
     connect(combo1_, &QComboBox::editTextChanged, &session_, &ProfileSession::setWriteProfile);
@@ -235,7 +236,7 @@ void SaveWindow::buildSlotPanel(int k) {
 void SaveWindow::showCopies() {
     setTextFromCode(happio_, session_.drawCopy());
     for (int i = 0; i < ProfileSession::kSlotLines; ++i)
-        setTextFromCode(sav_[i], session_.slotLineCopy(i));
+        setTextFromCode(sav_[i], session_.slotLineCopies()[i]);
 }
 
 QString SaveWindow::saveQuestion(const QString& profile) {
@@ -250,7 +251,7 @@ void SaveWindow::chooseSlot(int k) {
     for (int p = 0; p < kSlots; ++p)
         if (p != k)
             picture1_[p]->hide();
-    emit slotChosen(k);
+    emit slotChosen(k + 1);
 }
 
 void SaveWindow::boxEdited(int i) {
@@ -289,7 +290,8 @@ void SaveWindow::save(int b) {
     if (askSave(saveQuestion(profile)) != QMessageBox::Yes)
         return;
 
-    const ProfileWriteResult result = b == kDrawButton ? session_.saveDraw() : session_.saveSlot(b);
+    const ProfileWriteResult result =
+        b == kDrawButton ? session_.saveDraw() : session_.saveSlot(b + 1);
     if (!result.ok) {
         const QString path =
             result.path.isEmpty() ? session_.store().pathFor(profile) : result.path;

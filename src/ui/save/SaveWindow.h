@@ -73,8 +73,8 @@ public:
     static QString saveQuestion(const QString& profile);
 
 signals:
-    // Slot option k (0..4) was chosen: the ticket shows that slot.
-    void slotChosen(int k);
+    // Slot `slot` (1..5) was chosen: the ticket shows that slot.
+    void slotChosen(int slot);
     // A profile was picked from the list: the ticket shows its first slot.
     void profilePicked();
 

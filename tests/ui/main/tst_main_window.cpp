@@ -202,8 +202,8 @@ void TestMainWindow::slotButtons() {
     QCOMPARE(ticket(w), QStringList(30, QString()));
     QCOMPARE(w.Text1(1)->text(), QString());
     // Out of range does nothing.
-    w.loadSlot(5);
-    w.loadSlot(-1);
+    w.loadSlot(6);
+    w.loadSlot(0);
     QCOMPARE(ticket(w), QStringList(30, QString()));
 }
 

@@ -260,8 +260,8 @@ void TestPrizeSummaryWindow::followsChangesOnlyWhileOpen() {
             f.session.setReadProfile("Zavidar");
         } else {
             f.session.reloadCopies();
-            f.session.setSlotLineCopy(10, "01 05 12 23 34 41"); // slot 3, line A
-            QVERIFY(f.session.saveSlot(2).ok);
+            f.session.setSlotLineCopy(3, 1, "01 05 12 23 34 41"); // slot 3, line A
+            QVERIFY(f.session.saveSlot(3).ok);
         }
         QCOMPARE(f.window->tally()->text() == tally, open);
         if (!open) {
