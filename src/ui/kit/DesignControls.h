@@ -17,6 +17,13 @@ class FlatButton;
 // Controls in the look of the designs, built the same way in every window. Geometries are in
 // pixels (see Twips.h for the designs' units).
 
+// The object name of element `index` of the design's control array `name`: "numeros(7)". Every
+// control keeps its design name as its object name (docs/architecture.md maps each to its
+// member), with the array index of the design, which may count from 0 or from 1.
+inline QString designName(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
 // A label with a transparent background, centred text and the given colour and font. A press on
 // it is the label's own, not the window background's: it never drags the window.
 template <typename Label = QLabel>
