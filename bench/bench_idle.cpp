@@ -8,6 +8,7 @@
 
 #include "ui/kit/FlatButton.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowControls.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -18,6 +19,8 @@
 #include <array>
 
 using deved::bench::median;
+
+using namespace deved::testing;
 
 namespace {
 
@@ -49,11 +52,11 @@ double idleLoad() {
 // and returns the hit counts the run left, e.g. "34000".
 QString checkTicket(deved::MainWindow& window, const std::array<const char*, 5>& lines) {
     for (int k = 1; k <= 7; ++k)
-        window.happio(k)->setText(QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')));
+        drawField(window, k)->setText(QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')));
     for (int line = 1; line <= 5; ++line) {
         const QStringList numbers = QString::fromLatin1(lines[line - 1]).split(' ');
         for (int i = 0; i < 6; ++i)
-            window.numeros(6 * (line - 1) + i + 1)->setText(numbers[i]);
+            ticketField(window, 6 * (line - 1) + i + 1)->setText(numbers[i]);
     }
     window.run().start();
     QElapsedTimer run;
@@ -63,7 +66,7 @@ QString checkTicket(deved::MainWindow& window, const std::array<const char*, 5>&
     while (!window.run().isHighlighting() && run.elapsed() < 10000);
     QString counts;
     for (int line = 1; line <= 5; ++line)
-        counts += window.Label3(line)->text();
+        counts += hitCount(window, line)->text();
     return counts;
 }
 

@@ -16,6 +16,7 @@
 #include "store/ProfileStore.h"
 #include "ui/celebration/CelebrationWindow.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowControls.h"
 #include "ui/main/OptionsMenu.h"
 #include "ui/save/SaveWindow.h"
 
@@ -30,6 +31,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+using namespace deved::testing;
 
 namespace {
 
@@ -68,8 +71,8 @@ bool openWindow(deved::MainWindow& window, std::string_view name) {
         // Line A holds the draw: a whole run, then the highlight tick that celebrates.
         deved::VerificationRun& run = window.run();
         for (int k = 1; k <= 6; ++k) {
-            window.happio(k)->setText(QString::number(10 + k));
-            window.numeros(k)->setText(QString::number(10 + k));
+            drawField(window, k)->setText(QString::number(10 + k));
+            ticketField(window, k)->setText(QString::number(10 + k));
         }
         run.start();
         while (run.isScanning())

@@ -1,5 +1,5 @@
 // Speed of the profile store on big profile files: the save window's read of its 26 keys
-// (LeeVarios) and the save of one slot's five lines (EscribeVarios), on a profile of a real
+// (readValues) and the save of one slot's five lines (writeValues), on a profile of a real
 // size (under a kilobyte) and on files of 1 MB and 2 MB. Every call opens and reads the whole
 // file, so the times should grow with the size. The real sections sit behind the filler, so that
 // every look-up passes all of it. A save waits until its file is on the disk: its time is
@@ -114,7 +114,7 @@ QList<ProfileEntry> generation(qint64 number) {
 // The generation the profile holds, or -1 when its 26 keys do not all name the same one.
 qint64 generationOf(const ProfileStore& store) {
     QList<ProfileEntry> read = saveWindowKeys();
-    store.LeeVarios(kKillProfile, read);
+    store.readValues(kKillProfile, read);
     bool ok = false;
     const qint64 number = read.first().value.section(QLatin1Char(' '), 0, 0).toLongLong(&ok);
     if (!ok)
@@ -145,7 +145,7 @@ int killInit(const QString& folder) {
     if (!file.open(QIODevice::WriteOnly) || file.write(filler) != filler.size())
         return 1;
     file.close();
-    if (!store.EscribeVarios(kKillProfile, generation(0)).ok)
+    if (!store.writeValues(kKillProfile, generation(0)).ok)
         return 1;
     return QFile::copy(file.fileName(), initialCopy(folder)) ? 0 : 1;
 }
@@ -154,7 +154,7 @@ int killSaver(const QString& folder) {
     ProfileStore store(folder);
     for (qint64 number = generationOf(store) + 1;; ++number) {
         const deved::ProfileWriteResult result =
-            store.EscribeVarios(kKillProfile, generation(number));
+            store.writeValues(kKillProfile, generation(number));
         if (!result.ok) {
             std::fprintf(stderr, "save failed: %s\n", qPrintable(result.error));
             return 1;
@@ -202,8 +202,7 @@ int killCheck(const QString& folder) {
     const int temporaries = temporariesIn(folder, fileName);
     // A lock left by the kill must not hold up the next save: one try, no waiting.
     store.setLockWaitMs(0);
-    const deved::ProfileWriteResult saved =
-        store.EscribeVarios(kKillProfile, generation(number + 1));
+    const deved::ProfileWriteResult saved = store.writeValues(kKillProfile, generation(number + 1));
     if (!saved.ok) {
         std::printf("FAIL next save: %s\n", qPrintable(saved.error));
         return 1;
@@ -221,7 +220,7 @@ int killClean(const QString& folder) {
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
         if (deved::isTemporaryFileOf(name, fileName))
             utime(QFile::encodeName(QDir(folder).filePath(name)).constData(), &old);
-    if (!store.EscribeVarios(kKillProfile, generation(generationOf(store) + 1)).ok)
+    if (!store.writeValues(kKillProfile, generation(generationOf(store) + 1)).ok)
         return 1;
     std::printf("%d\n", temporariesIn(folder, fileName));
     return 0;
@@ -248,9 +247,9 @@ int runBenchmark() {
         file.close();
 
         QList<ProfileEntry> read = saveWindowKeys();
-        const double readMs = medianMs(kRuns, [&](int) { store.LeeVarios(profile, read); });
+        const double readMs = medianMs(kRuns, [&](int) { store.readValues(profile, read); });
         if (read.last().value != QStringLiteral("01 02 03 04 05 06")) {
-            std::fprintf(stderr, "LeeVarios read a wrong value\n");
+            std::fprintf(stderr, "readValues read a wrong value\n");
             return 1;
         }
 
@@ -261,15 +260,15 @@ int runBenchmark() {
                 slot.append({QStringLiteral("teki3"), QString::fromLatin1(key),
                              QStringLiteral("%1 02 03 04 05 06")
                                  .arg(run % 43 + 1, 2, 10, QLatin1Char('0'))});
-            allSaved = store.EscribeVarios(profile, slot).ok && allSaved;
+            allSaved = store.writeValues(profile, slot).ok && allSaved;
         });
         if (!allSaved) {
-            std::fprintf(stderr, "EscribeVarios failed\n");
+            std::fprintf(stderr, "writeValues failed\n");
             return 1;
         }
 
-        std::printf("%s file (%7lld bytes): LeeVarios 26 keys %7.3f ms, "
-                    "EscribeVarios 5 keys %7.3f ms\n",
+        std::printf("%s file (%7lld bytes): readValues 26 keys %7.3f ms, "
+                    "writeValues 5 keys %7.3f ms\n",
                     megabytes == 0   ? "real"
                     : megabytes == 1 ? "1 MB"
                                      : "2 MB",
@@ -295,8 +294,8 @@ int runBenchmark() {
             for (const char* key : {"A", "B", "C", "D", "E"})
                 slot.append({QStringLiteral("teki1"), QString::fromLatin1(key), {}});
             QList<ProfileEntry> all = saveWindowKeys();
-            skipped = store.LeeVarios(profile, slot).tooLarge || skipped;
-            skipped = store.LeeVarios(profile, all).tooLarge || skipped;
+            skipped = store.readValues(profile, slot).tooLarge || skipped;
+            skipped = store.readValues(profile, all).tooLarge || skipped;
         });
         if (skipped) {
             std::fprintf(stderr, "%s: not read\n", name);

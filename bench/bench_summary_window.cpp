@@ -15,6 +15,7 @@
 #include "app/ProgramSetup.h"
 #include "store/ProfileStore.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowControls.h"
 #include "ui/summary/PrizeSummaryWindow.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <memory>
 
 using namespace deved;
+using namespace deved::testing;
 using namespace deved::bench;
 
 namespace {
@@ -200,7 +202,7 @@ int main(int argc, char* argv[]) {
     untilPainted.exec();
     std::printf("while open (median of %d)\n", kChanges);
     const double typed = medianMicroseconds([&main](int i) {
-        main.happio(6)->setText(i % 2 ? QStringLiteral("41") : QStringLiteral("40"));
+        drawField(main, 6)->setText(i % 2 ? QStringLiteral("41") : QStringLiteral("40"));
     });
     std::printf("  a draw field typed: %.1f µs\n", typed);
     const double picked = medianMicroseconds([&main](int i) {

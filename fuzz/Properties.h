@@ -16,9 +16,9 @@ namespace deved::fuzz {
 // value, as UTF-8), then the bytes of the profile file.
 void checkIniDocument(QByteArrayView input);
 
-// Extract, the token rule. The input is a segment byte (read as a signed number; 0x7F and 0x80
+// tokenAt(), the token rule. The input is a segment byte (read as a signed number; 0x7F and 0x80
 // stand for the largest and the smallest int), then the text, one character per byte (Latin-1).
-void checkExtract(QByteArrayView input);
+void checkTokenRule(QByteArrayView input);
 
 // Unless `holds`, reports the broken property `what` to the handler below.
 void require(bool holds, const char* what);

@@ -56,7 +56,7 @@ FUZZ_DIR="$ROOT_DIR/build/fuzz"
 cmake -S "$ROOT_DIR" -B "$FUZZ_DIR" -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEVED_WERROR=ON -DDEVED_BUILD_FUZZERS=ON \
     -DDEVED_BUILD_TESTS=OFF -DDEVED_BUILD_BENCH=OFF
-fuzzers=(ini_document extract)
+fuzzers=(ini_document token_rule)
 cmake --build "$FUZZ_DIR" -j "$JOBS" --target "${fuzzers[@]/#/fuzz_}"
 for name in "${fuzzers[@]}"; do
     fuzzer="$FUZZ_DIR/fuzz/fuzz_$name"

@@ -326,14 +326,6 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
 <context>
     <name>deved::MainWindow</name>
     <message>
-        <source>Boleto</source>
-        <translation>Ticket</translation>
-    </message>
-    <message>
-        <source>Busc</source>
-        <translation>Find</translation>
-    </message>
-    <message>
         <source>verificar todo</source>
         <translation>check all</translation>
     </message>
@@ -346,14 +338,6 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
         <translation>clear</translation>
     </message>
     <message>
-        <source>Línea %1, número %2</source>
-        <translation>Line %1, number %2</translation>
-    </message>
-    <message>
-        <source>Comprobar línea %1, número %2</source>
-        <translation>Check line %1, number %2</translation>
-    </message>
-    <message>
         <source>Sorteo, número %1</source>
         <translation>Draw, number %1</translation>
     </message>
@@ -364,10 +348,6 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     <message>
         <source>Línea %1</source>
         <translation>Line %1</translation>
-    </message>
-    <message>
-        <source>Aciertos de la línea %1</source>
-        <translation>Hits of line %1</translation>
     </message>
     <message>
         <source>Números del sorteo acertados</source>
@@ -414,18 +394,6 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
         <translation>Could not open the results page (%1): there is no web browser to open it.</translation>
     </message>
     <message>
-        <source>F3: comprobar este número</source>
-        <translation>F3: check this number</translation>
-    </message>
-    <message>
-        <source>Línea %1, número %2: acertado</source>
-        <translation>Line %1, number %2: hit</translation>
-    </message>
-    <message>
-        <source>Línea %1, número %2: no acertado</source>
-        <translation>Line %1, number %2: not hit</translation>
-    </message>
-    <message>
         <source>Número complementario: no se comprueba</source>
         <translation>Bonus number: not checked</translation>
     </message>
@@ -436,6 +404,14 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     <message>
         <source>Sorteo, número %1: no acertado</source>
         <translation>Draw, number %1: not hit</translation>
+    </message>
+    <message>
+        <source>Comprobando...</source>
+        <translation>Checking...</translation>
+    </message>
+    <message>
+        <source>...OK...</source>
+        <translation>...OK...</translation>
     </message>
 </context>
 <context>
@@ -516,6 +492,10 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     <message>
         <source>Resultado anterior: pulse verificar todo</source>
         <translation>Earlier result: press check all</translation>
+    </message>
+    <message>
+        <source>Aciertos de la línea %1</source>
+        <translation>Hits of line %1</translation>
     </message>
 </context>
 <context>
@@ -908,6 +888,37 @@ Reason: %3</translation>
     </message>
 </context>
 <context>
+    <name>deved::TicketPanel</name>
+    <message>
+        <source>F3: comprobar este número</source>
+        <translation>F3: check this number</translation>
+    </message>
+    <message>
+        <source>Busc</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>Boleto</source>
+        <translation>Ticket</translation>
+    </message>
+    <message>
+        <source>Línea %1, número %2</source>
+        <translation>Line %1, number %2</translation>
+    </message>
+    <message>
+        <source>Comprobar línea %1, número %2</source>
+        <translation>Check line %1, number %2</translation>
+    </message>
+    <message>
+        <source>Línea %1, número %2: acertado</source>
+        <translation>Line %1, number %2: hit</translation>
+    </message>
+    <message>
+        <source>Línea %1, número %2: no acertado</source>
+        <translation>Line %1, number %2: not hit</translation>
+    </message>
+</context>
+<context>
     <name>deved::TicketSheetWindow</name>
     <message>
         <source>VER los Numeros</source>
@@ -920,17 +931,6 @@ Reason: %3</translation>
     <message>
         <source>Números del boleto</source>
         <translation>Ticket numbers</translation>
-    </message>
-</context>
-<context>
-    <name>deved::VerificationRun</name>
-    <message>
-        <source>Comprobando...</source>
-        <translation>Checking...</translation>
-    </message>
-    <message>
-        <source>...OK...</source>
-        <translation>...OK...</translation>
     </message>
 </context>
 <context>

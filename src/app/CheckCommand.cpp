@@ -43,7 +43,7 @@ int CheckCommand::run(const CheckRequest& request, QTextStream& out, QTextStream
     for (int slot = 1; slot <= profile::kSlots; ++slot)
         for (int line = 1; line <= kLines; ++line)
             entries.append({profile::slotSection(slot), profile::lineKey(line), {}});
-    if (const ProfileReadResult read = store.LeeVarios(request.profile, entries); read.tooLarge)
+    if (const ProfileReadResult read = store.readValues(request.profile, entries); read.tooLarge)
         return refuse(read.notice);
 
     QString drawText = entries.first().value;

@@ -44,7 +44,7 @@ void VerificationRun::start() {
     emit runStarted();
     for (int k = 1; k <= kDrawFields; ++k)
         setDrawHit(k, false);
-    setProgress(kProgressStartTwips, QString());
+    setProgress(0, false);
     for (int field = 1; field <= kTicketFields; ++field)
         setMatched(field, false);
     for (int line = 1; line <= kLines; ++line) {
@@ -138,8 +138,8 @@ void VerificationRun::scanTick() {
     if (scanCursor_ >= 1 && scanCursor_ <= kTicketFields)
         checkField(scanCursor_);
     setScanCursor(scanCursor_ + 1);
-    setProgress(progressLeft_ + kProgressStepTwips, progressText_);
-    setStatus(tr("Comprobando..."));
+    setProgress(progressStep_ + 1, progressDone_);
+    setStatus(Status::Checking);
 }
 
 void VerificationRun::countTick() {
@@ -170,8 +170,8 @@ void VerificationRun::countLine(int c) {
     for (const bool hit : drawHit_)
         drawHits += hit ? 1 : 0;
     setMatchedDrawCount(drawHits);
-    setStatus(tr("...OK..."));
-    setProgress(progressLeft_, tr("...OK..."));
+    setStatus(Status::Checked);
+    setProgress(progressStep_, true);
     highlighting_ = true;
     updateTimers();
     setResults(true, false);
@@ -244,19 +244,19 @@ void VerificationRun::setMatchedDrawCount(int count) {
     emit matchedDrawCountChanged(count);
 }
 
-void VerificationRun::setStatus(const QString& status) {
+void VerificationRun::setStatus(Status status) {
     if (status_ == status)
         return;
     status_ = status;
     emit statusChanged(status);
 }
 
-void VerificationRun::setProgress(int leftTwips, const QString& text) {
-    if (progressLeft_ == leftTwips && progressText_ == text)
+void VerificationRun::setProgress(int step, bool done) {
+    if (progressStep_ == step && progressDone_ == done)
         return;
-    progressLeft_ = leftTwips;
-    progressText_ = text;
-    emit progressChanged(leftTwips, text);
+    progressStep_ = step;
+    progressDone_ = done;
+    emit progressChanged(step, done);
 }
 
 } // namespace deved

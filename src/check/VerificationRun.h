@@ -18,25 +18,28 @@ namespace deved {
 //
 // It is given the texts of the ticket and draw fields as they change and owns everything the
 // run decides: the scan cursor, the matched flags of the 30 fields and the hit flags of the
-// draw, the five line counts, the count and phase counters, the status and the progress bar's
-// position. It owns its three timers too. Windows show what it emits and never feed anything
-// back but the field texts and the user's commands.
+// draw, the five line counts, the count and phase counters, the status and the progress (one
+// step per scan tick). It owns its three timers too. Windows show what it emits and never feed
+// anything back but the field texts and the user's commands.
 //
 // One run: start() resets the results and starts the scan at field 1. Each scan tick checks the
 // field under the cursor and moves the cursor and the progress bar on; the tick after field 30
 // moves the cursor to 32, and the tick at 32 hands over to the count timer. Each count tick
-// counts one line, A to E; after E the draw fields that were hit are counted, the status reads
-// "...OK..." and the highlight timer runs again. The count counter rests at 5 after a run, so
-// every later run spends its first count tick putting it back to 0. The highlight cycle is three
-// ticks long: phase 0 (lit yellow), phase 1 (orange) and one tick without change.
+// counts one line, A to E; after E the draw fields that were hit are counted, the status and the
+// progress say the check is done and the highlight timer runs again. The count counter rests at 5
+// after a run, so every later run spends its first count tick putting it back to 0. The highlight
+// cycle is three ticks long: phase 0 (lit yellow), phase 1 (orange) and one tick without change.
 class VerificationRun : public QObject {
     Q_OBJECT
 public:
     static constexpr int kScanIntervalMs = 50;
     static constexpr int kCountIntervalMs = 50;
     static constexpr int kHighlightIntervalMs = 100;
-    static constexpr int kProgressStartTwips = -3960; // the bar starts almost outside its track
-    static constexpr int kProgressStepTwips = 115;    // and moves this far per scan tick
+    // The progress moves one step per scan tick: 0 at the start of a run, 32 once scanned.
+    static constexpr int kProgressSteps = kTicketFields + 2;
+
+    // What the status says: nothing checked yet, a scan running, or the last run counted.
+    enum class Status { NotChecked, Checking, Checked };
 
     explicit VerificationRun(QObject* parent = nullptr);
 
@@ -79,9 +82,10 @@ public:
     bool hasResults() const { return hasResults_; }
     // The results no longer describe the fields: a ticket or draw field changed after the run.
     bool resultsStale() const { return resultsStale_; }
-    QString status() const { return status_; }
-    int progressLeftTwips() const { return progressLeft_; }
-    QString progressText() const { return progressText_; }
+    Status status() const { return status_; }
+    int progressStep() const { return progressStep_; }
+    // The run that made the progress has counted every line (until the next run starts).
+    bool progressDone() const { return progressDone_; }
     bool isScanning() const { return stage_ == Stage::Scanning; }
     bool isCounting() const { return stage_ == Stage::Counting; }
     bool isHighlighting() const { return highlighting_; }
@@ -107,8 +111,8 @@ signals:
     void linePrizeChanged(int line, const LinePrize& prize);
     void resultsStaleChanged(bool stale);
     void matchedDrawCountChanged(int count);
-    void statusChanged(const QString& status);
-    void progressChanged(int leftTwips, const QString& text);
+    void statusChanged(VerificationRun::Status status);
+    void progressChanged(int step, bool done);
     // A new run began: the found list and the trail start empty.
     void runStarted();
     // The run counted its last line.
@@ -131,8 +135,8 @@ private:
     void setLinePrize(int line, const LinePrize& prize);
     void setResults(bool has, bool stale);
     void setMatchedDrawCount(int count);
-    void setStatus(const QString& status);
-    void setProgress(int leftTwips, const QString& text);
+    void setStatus(Status status);
+    void setProgress(int step, bool done);
     void countLine(int c);
 
     std::array<QString, kTicketFields> ticket_;
@@ -148,9 +152,9 @@ private:
     int matchedDrawCount_ = 0;
     int countCounter_ = 0; // the line the count timer counts next (0..4), 5 when done
     int phaseCounter_ = 0; // the highlight phase of the next tick
-    QString status_ = QStringLiteral("........");
-    int progressLeft_ = kProgressStartTwips;
-    QString progressText_;
+    Status status_ = Status::NotChecked;
+    int progressStep_ = 0;
+    bool progressDone_ = false;
 
     Stage stage_ = Stage::Idle;
     bool highlighting_ = false;

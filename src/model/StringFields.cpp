@@ -1,6 +1,6 @@
 #include "model/StringFields.h"
 
-#include "model/Extract.h"
+#include "model/TokenRule.h"
 
 namespace deved {
 
@@ -9,7 +9,7 @@ namespace {
 template <std::size_t N> std::array<QString, N> tokens(const QString& text) {
     std::array<QString, N> fields;
     for (std::size_t k = 0; k < N; ++k)
-        fields[k] = Extract(text, int(k) + 1);
+        fields[k] = tokenAt(text, int(k) + 1);
     return fields;
 }
 

@@ -48,7 +48,7 @@ ProfileSession::SlotLines ProfileSession::readSlots() {
 }
 
 void ProfileSession::read(QList<ProfileEntry>& entries) {
-    const ProfileReadResult result = store_.LeeVarios(readProfile_, entries);
+    const ProfileReadResult result = store_.readValues(readProfile_, entries);
     if (!result.tooLarge || toldTooLarge_.contains(result.notice))
         return;
     toldTooLarge_.insert(result.notice);
@@ -87,7 +87,7 @@ ProfileWriteResult ProfileSession::saveSlot(int slot) {
     for (int line = 1; line <= kLines; ++line)
         lines.append({profile::slotSection(slot), profile::lineKey(line),
                       slotLines_.at(slotLineIndex(slot, line))});
-    const ProfileWriteResult result = store_.EscribeVarios(writeProfile_, lines);
+    const ProfileWriteResult result = store_.writeValues(writeProfile_, lines);
     if (result.ok)
         emit slotSaved(slot);
     return result;
@@ -95,7 +95,7 @@ ProfileWriteResult ProfileSession::saveSlot(int slot) {
 
 ProfileWriteResult ProfileSession::saveDraw() {
     const ProfileWriteResult result =
-        store_.EscribeIni(writeProfile_, profile::drawSection(), profile::drawKey(), drawCopy_);
+        store_.writeValue(writeProfile_, profile::drawSection(), profile::drawKey(), drawCopy_);
     if (result.ok)
         emit drawSaved();
     return result;

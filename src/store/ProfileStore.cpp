@@ -149,15 +149,15 @@ QString ProfileStore::pathFor(const QString& profile) const {
     return QDir(folder_).filePath(canonicalProfileName(profile) + QStringLiteral(".ini"));
 }
 
-QString ProfileStore::LeeIni(const QString& profile, const QString& section,
-                             const QString& key) const {
+QString ProfileStore::readValue(const QString& profile, const QString& section,
+                                const QString& key) const {
     QList<ProfileEntry> entries{{section, key, {}}};
-    LeeVarios(profile, entries);
+    readValues(profile, entries);
     return entries.first().value;
 }
 
-ProfileReadResult ProfileStore::LeeVarios(const QString& profile,
-                                          QList<ProfileEntry>& entries) const {
+ProfileReadResult ProfileStore::readValues(const QString& profile,
+                                           QList<ProfileEntry>& entries) const {
     const QString path = pathFor(profile);
     // A file that cannot be read reads as empty values.
     const FileRead read = path.isEmpty() ? FileRead{} : readProfileFile(path);
@@ -174,13 +174,13 @@ ProfileReadResult ProfileStore::LeeVarios(const QString& profile,
     return {};
 }
 
-ProfileWriteResult ProfileStore::EscribeIni(const QString& profile, const QString& section,
+ProfileWriteResult ProfileStore::writeValue(const QString& profile, const QString& section,
                                             const QString& key, const QString& value) {
-    return EscribeVarios(profile, {{section, key, value}});
+    return writeValues(profile, {{section, key, value}});
 }
 
-ProfileWriteResult ProfileStore::EscribeVarios(const QString& profile,
-                                               const QList<ProfileEntry>& entries) {
+ProfileWriteResult ProfileStore::writeValues(const QString& profile,
+                                             const QList<ProfileEntry>& entries) {
     const QString path = pathFor(profile);
     if (path.isEmpty())
         return failure(path, refusalReason(profile));

@@ -59,18 +59,18 @@ public:
     QString pathFor(const QString& profile) const;
 
     // The value of one key, at most 99 characters; empty where anything is missing.
-    QString LeeIni(const QString& profile, const QString& section, const QString& key) const;
+    QString readValue(const QString& profile, const QString& section, const QString& key) const;
 
     // Several keys read from one opening of the file; `entries` get their values filled in.
     // The result tells whether the file was left unread for its size.
-    ProfileReadResult LeeVarios(const QString& profile, QList<ProfileEntry>& entries) const;
+    ProfileReadResult readValues(const QString& profile, QList<ProfileEntry>& entries) const;
 
     // Writes one key.
-    ProfileWriteResult EscribeIni(const QString& profile, const QString& section,
+    ProfileWriteResult writeValue(const QString& profile, const QString& section,
                                   const QString& key, const QString& value);
 
     // Writes several keys in one atomic replace of the file.
-    ProfileWriteResult EscribeVarios(const QString& profile, const QList<ProfileEntry>& entries);
+    ProfileWriteResult writeValues(const QString& profile, const QList<ProfileEntry>& entries);
 
     // How long a save waits for another copy of the program to finish saving the same profile
     // before it gives up (3 s unless set).

@@ -3,6 +3,7 @@
 #include "store/ProfileStore.h"
 #include "ui/kit/FlatButton.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowControls.h"
 #include "ui/main/OptionsMenu.h"
 #include "ui/save/SaveWindow.h"
 
@@ -13,6 +14,7 @@
 #include <QTest>
 
 using namespace deved;
+using namespace deved::testing;
 
 // The windows speak the language --lang asks for, and the Spanish of their design without it,
 // set up as the program sets itself up. CTest runs this test on an English desktop (LANG and
@@ -65,11 +67,11 @@ void TestWindowLanguage::texts() {
     QTemporaryDir folder;
     MainWindow window{ProfileStore(folder.path())};
 
-    const QStringList shown{window.Command3()->text(),
+    const QStringList shown{checkAllButton(window)->text(),
                             window.optionsMenu()->entry(0)->text(),
-                            window.Command1(1)->text(),
-                            window.numeros(1)->accessibleName(),
-                            window.summaryButton()->toolTip(),
+                            checkButton(window, 1)->text(),
+                            ticketField(window, 1)->accessibleName(),
+                            summaryButton(window)->toolTip(),
                             SaveWindow::saveQuestion(QStringLiteral("ZE6")),
                             QCoreApplication::translate("QPlatformTheme", "Cancel")};
     QCOMPARE(shown, texts);

@@ -136,8 +136,8 @@ void TestVerificationRun::counts() {
     QCOMPARE(r.run.matchedDrawCount(), matchedDraw);
     QCOMPARE(foundSpy.count(), found);
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(r.run.status(), "...OK...");
-    QCOMPARE(r.run.progressText(), "...OK...");
+    QCOMPARE(r.run.status(), VerificationRun::Status::Checked);
+    QVERIFY(r.run.progressDone());
     QVERIFY(r.run.isHighlighting());
     for (int field = 1; field <= 30; ++field) {
         const int line = (field - 1) / 6 + 1;
@@ -155,12 +155,12 @@ void TestVerificationRun::scanTicksMoveTheCursorAndTheBar() {
     QVERIFY(r.run.isScanning());
     QVERIFY(!r.run.isHighlighting());
     QCOMPARE(r.run.scanCursor(), 1);
-    QCOMPARE(r.run.progressLeftTwips(), -3960);
+    QCOMPARE(r.run.progressStep(), 0);
 
     r.run.scanTick();
     QCOMPARE(r.run.scanCursor(), 2);
-    QCOMPARE(r.run.progressLeftTwips(), -3960 + 115);
-    QCOMPARE(r.run.status(), "Comprobando...");
+    QCOMPARE(r.run.progressStep(), 1);
+    QCOMPARE(r.run.status(), VerificationRun::Status::Checking);
     QVERIFY(r.run.isMatched(1));
     QCOMPARE(found.takeFirst(), (QVariantList{1, 2, QString("05")}));
 
@@ -173,7 +173,7 @@ void TestVerificationRun::scanTicksMoveTheCursorAndTheBar() {
     QVERIFY(!r.run.isScanning());
     QVERIFY(r.run.isCounting());
     QCOMPARE(r.run.scanCursor(), 1); // ready for the next run
-    QCOMPARE(r.run.progressLeftTwips(), -3960 + 32 * 115);
+    QCOMPARE(r.run.progressStep(), VerificationRun::kProgressSteps);
     QCOMPARE(checked.count(), 30);
     for (int field = 1; field <= 30; ++field)
         QCOMPARE(checked[field - 1][0].toInt(), field);
@@ -206,8 +206,8 @@ void TestVerificationRun::pressingAgainStartsOver() {
     r.run.start();
     QCOMPARE(started.count(), 1);
     QCOMPARE(r.run.scanCursor(), 1);
-    QCOMPARE(r.run.progressLeftTwips(), -3960);
-    QCOMPARE(r.run.progressText(), QString());
+    QCOMPARE(r.run.progressStep(), 0);
+    QVERIFY(!r.run.progressDone());
     QVERIFY(!r.run.isCounting()); // an old count does not run on into the new scan
     QCOMPARE(r.counts(), (QList<int>{0, 0, 0, 0, 0}));
     r.scanToEnd();

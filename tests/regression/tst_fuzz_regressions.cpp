@@ -23,7 +23,7 @@ const struct {
     Check check;
 } kFuzzers[] = {
     {"ini_document", deved::fuzz::checkIniDocument},
-    {"extract", deved::fuzz::checkExtract},
+    {"token_rule", deved::fuzz::checkTokenRule},
 };
 
 } // namespace

@@ -131,7 +131,7 @@ void TestProfileStore::newFileIsWrittenTheWindowsWay() {
         saved.append({QStringLiteral("teki2"), QString::fromLatin1(key),
                       QStringLiteral("%1 05 ").arg(QLatin1String(key))});
 
-    const ProfileWriteResult result = store.EscribeVarios(QStringLiteral("ZE6"), saved);
+    const ProfileWriteResult result = store.writeValues(QStringLiteral("ZE6"), saved);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.path, folder + QStringLiteral("/ZE6.ini"));
     QVERIFY(result.error.isEmpty());
@@ -142,7 +142,7 @@ void TestProfileStore::newFileIsWrittenTheWindowsWay() {
     QCOMPARE(filesIn(folder), QStringList{QStringLiteral("ZE6.ini")});
 
     QList<ProfileEntry> read = allKeys();
-    store.LeeVarios(QStringLiteral("ZE6"), read);
+    store.readValues(QStringLiteral("ZE6"), read);
     QCOMPARE(read[0].value, saved[0].value);
     for (int i = 1; i < read.size(); ++i)
         QCOMPARE(read[i].value,
@@ -155,15 +155,15 @@ void TestProfileStore::saveKeepsEveryOtherByte() {
     writeFile(path(QStringLiteral("ZE6.ini")), before);
     ProfileStore store(dir_->path());
 
-    QCOMPARE(store.LeeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B")),
+    QCOMPARE(store.readValue(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B")),
              QStringLiteral("2"));
-    const ProfileWriteResult result = store.EscribeIni(
+    const ProfileWriteResult result = store.writeValue(
         QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"), QStringLiteral("05 "));
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(contents(result.path),
              QByteArray("; guardado a mano\r\n[happio]\r\n=01 02\r\n\r\n"
                         "[Teki1]\r\nA=1\r\nb=\"05 \"\r\n;C=3\r\n\r\n[teki1]\r\nB=otra\r\n"));
-    QCOMPARE(store.LeeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B")),
+    QCOMPARE(store.readValue(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B")),
              QStringLiteral("05 "));
 }
 
@@ -190,12 +190,12 @@ void TestProfileStore::readsAtMost99Characters() {
     ProfileStore store(dir_->path());
     QVERIFY(
         store
-            .EscribeIni(QStringLiteral("ZE6"), QStringLiteral("happio"), QStringLiteral(" "), value)
+            .writeValue(QStringLiteral("ZE6"), QStringLiteral("happio"), QStringLiteral(" "), value)
             .ok);
-    QCOMPARE(store.LeeIni(QStringLiteral("ZE6"), QStringLiteral("happio"), QStringLiteral(" ")),
+    QCOMPARE(store.readValue(QStringLiteral("ZE6"), QStringLiteral("happio"), QStringLiteral(" ")),
              expected);
     QList<ProfileEntry> read = allKeys();
-    store.LeeVarios(QStringLiteral("ZE6"), read);
+    store.readValues(QStringLiteral("ZE6"), read);
     QCOMPARE(read[0].value, expected);
 }
 
@@ -247,9 +247,9 @@ void TestProfileStore::refusedNamesNeverTouchFiles() {
     const QString reason = ProfileStore::refusalReason(name);
     QVERIFY(!reason.isEmpty());
     QVERIFY(store.pathFor(name).isEmpty());
-    QCOMPARE(store.LeeIni(name, QStringLiteral("teki1"), QStringLiteral("A")), QString());
+    QCOMPARE(store.readValue(name, QStringLiteral("teki1"), QStringLiteral("A")), QString());
     const ProfileWriteResult result =
-        store.EscribeIni(name, QStringLiteral("teki1"), QStringLiteral("A"), QStringLiteral("99"));
+        store.writeValue(name, QStringLiteral("teki1"), QStringLiteral("A"), QStringLiteral("99"));
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(reason), qPrintable(result.error));
 
@@ -278,12 +278,12 @@ void TestProfileStore::acceptedNamesRoundTrip() {
     QCOMPARE(ProfileStore::refusalReason(name), QString());
     QVERIFY(
         store
-            .EscribeIni(name, QStringLiteral("teki1"), QStringLiteral("A"), QStringLiteral("01 02"))
+            .writeValue(name, QStringLiteral("teki1"), QStringLiteral("A"), QStringLiteral("01 02"))
             .ok);
     QCOMPARE(filesIn(dir_->path()), QStringList{file});
     // Either spelling reads the one file.
     for (const QString& spelling : {name, file.chopped(4)})
-        QCOMPARE(store.LeeIni(spelling, QStringLiteral("teki1"), QStringLiteral("A")),
+        QCOMPARE(store.readValue(spelling, QStringLiteral("teki1"), QStringLiteral("A")),
                  QStringLiteral("01 02"));
 }
 
@@ -325,9 +325,9 @@ void TestProfileStore::badFilesReadWhatTheyCanAndKeepTheirBytes() {
     writeFile(file, before);
     ProfileStore store(dir_->path());
 
-    QCOMPARE(store.LeeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A")),
+    QCOMPARE(store.readValue(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A")),
              lineA);
-    const ProfileWriteResult result = store.EscribeIni(
+    const ProfileWriteResult result = store.writeValue(
         QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"), QStringLiteral("55"));
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(contents(file) == afterB55); // QCOMPARE would print megabytes on failure
@@ -338,9 +338,10 @@ void TestProfileStore::unreadableTargetIsNeverReplaced() {
 
     // A folder under the profile's file name.
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("carpeta.ini")));
-    QCOMPARE(store.LeeIni(QStringLiteral("carpeta"), QStringLiteral("teki1"), QStringLiteral("A")),
-             QString());
-    ProfileWriteResult result = store.EscribeIni(QStringLiteral("carpeta"), QStringLiteral("teki1"),
+    QCOMPARE(
+        store.readValue(QStringLiteral("carpeta"), QStringLiteral("teki1"), QStringLiteral("A")),
+        QString());
+    ProfileWriteResult result = store.writeValue(QStringLiteral("carpeta"), QStringLiteral("teki1"),
                                                  QStringLiteral("A"), QStringLiteral("1"));
     QVERIFY(!result.ok);
     QVERIFY(!result.error.isEmpty());
@@ -358,10 +359,10 @@ void TestProfileStore::unreadableTargetIsNeverReplaced() {
     ProfileStore sharedStore(shared);
     {
         AsUnprivilegedUser unprivileged;
-        QCOMPARE(sharedStore.LeeIni(QStringLiteral("secreto"), QStringLiteral("teki1"),
-                                    QStringLiteral("A")),
+        QCOMPARE(sharedStore.readValue(QStringLiteral("secreto"), QStringLiteral("teki1"),
+                                       QStringLiteral("A")),
                  QString());
-        result = sharedStore.EscribeIni(QStringLiteral("secreto"), QStringLiteral("teki1"),
+        result = sharedStore.writeValue(QStringLiteral("secreto"), QStringLiteral("teki1"),
                                         QStringLiteral("A"), QStringLiteral("99"));
     }
     QVERIFY(QFile::setPermissions(secret, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
@@ -388,13 +389,13 @@ void TestProfileStore::refusedSaveWritesNothing() {
     QFETCH(QString, valueB);
     writeFile(path(QStringLiteral("ZE6.ini")), before);
     ProfileStore store(dir_->path());
-    QCOMPARE(store.LeeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A")),
+    QCOMPARE(store.readValue(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A")),
              QStringLiteral("01"));
     // The first key alone would be fine: the save is refused as a whole.
     const ProfileWriteResult result =
-        store.EscribeVarios(QStringLiteral("ZE6"),
-                            {{QStringLiteral("teki1"), QStringLiteral("A"), QStringLiteral("02")},
-                             {QStringLiteral("teki1"), QStringLiteral("B"), valueB}});
+        store.writeValues(QStringLiteral("ZE6"),
+                          {{QStringLiteral("teki1"), QStringLiteral("A"), QStringLiteral("02")},
+                           {QStringLiteral("teki1"), QStringLiteral("B"), valueB}});
     QVERIFY(!result.ok);
     QVERIFY(!result.error.isEmpty());
     QCOMPARE(contents(path(QStringLiteral("ZE6.ini"))), before);
@@ -413,10 +414,10 @@ void TestProfileStore::readOnlyFolderFailsWithAReason() {
     QString readBack;
     {
         AsUnprivilegedUser unprivileged;
-        result = store.EscribeIni(QStringLiteral("ZE6"), QStringLiteral("happio"),
+        result = store.writeValue(QStringLiteral("ZE6"), QStringLiteral("happio"),
                                   QStringLiteral(" "), QStringLiteral("09"));
         readBack =
-            store.LeeIni(QStringLiteral("ZE6"), QStringLiteral("happio"), QStringLiteral(" "));
+            store.readValue(QStringLiteral("ZE6"), QStringLiteral("happio"), QStringLiteral(" "));
     }
     QCOMPARE(chmod(QFile::encodeName(folder).constData(), 0755), 0);
 
@@ -437,7 +438,7 @@ void TestProfileStore::readOnlyFileIsLeftAsItWas() {
     QVERIFY(QFile::setPermissions(file, readOnly));
 
     ProfileStore store(dir_->path());
-    const ProfileWriteResult result = store.EscribeIni(
+    const ProfileWriteResult result = store.writeValue(
         QStringLiteral("ZE6"), QStringLiteral("happio"), QStringLiteral(" "), QStringLiteral("09"));
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(file), qPrintable(result.error));
@@ -470,7 +471,7 @@ void TestProfileStore::aSaveThatCannotWriteEveryByteChangesNothing() {
     rlimit limit = oldLimit;
     limit.rlim_cur = rlim_t(sizeLimit);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const ProfileWriteResult result = store.EscribeIni(
+    const ProfileWriteResult result = store.writeValue(
         QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"), QString(90, 'x'));
     setrlimit(RLIMIT_FSIZE, &oldLimit);
     std::signal(SIGXFSZ, oldHandler);
@@ -503,12 +504,12 @@ void TestProfileStore::aFileOverTheSizeCapIsNeitherReadNorWritten() {
     ProfileStore store(dir_->path());
 
     QList<ProfileEntry> read{{QStringLiteral("teki1"), QStringLiteral("A"), {}}};
-    const ProfileReadResult notice = store.LeeVarios(QStringLiteral("ZE6"), read);
+    const ProfileReadResult notice = store.readValues(QStringLiteral("ZE6"), read);
     QCOMPARE(read.first().value, lineA);
     QCOMPARE(notice.tooLarge, tooLarge);
     QCOMPARE(notice.notice.contains(file), tooLarge);
 
-    const ProfileWriteResult result = store.EscribeIni(
+    const ProfileWriteResult result = store.writeValue(
         QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"), QStringLiteral("55"));
     QVERIFY(!result.ok);
     QVERIFY2(result.error.contains(file), qPrintable(result.error));
@@ -528,7 +529,7 @@ void TestProfileStore::aProfileThatIsALinkIsSavedThroughIt() {
     QCOMPARE(symlink("../otra/real.ini", QFile::encodeName(link).constData()), 0);
 
     ProfileStore store(profiles);
-    const ProfileWriteResult result = store.EscribeIni(
+    const ProfileWriteResult result = store.writeValue(
         QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"), QStringLiteral("02"));
     QVERIFY2(result.ok, qPrintable(result.error));
     QVERIFY(QFileInfo(link).isSymLink());
@@ -544,7 +545,7 @@ void TestProfileStore::concurrentSavesKeepEachOther() {
         return QThread::create([this, prefix] {
             ProfileStore store(dir_->path());
             for (int i = 0; i < kSaves; ++i)
-                store.EscribeIni(QStringLiteral("ZE6"), QStringLiteral("carrera"),
+                store.writeValue(QStringLiteral("ZE6"), QStringLiteral("carrera"),
                                  QString(prefix) + QString::number(i), QString::number(i));
         });
     };
@@ -561,7 +562,7 @@ void TestProfileStore::concurrentSavesKeepEachOther() {
         for (int i = 0; i < kSaves; ++i)
             read.append(
                 {QStringLiteral("carrera"), QLatin1String(prefix) + QString::number(i), {}});
-    store.LeeVarios(QStringLiteral("ZE6"), read);
+    store.readValues(QStringLiteral("ZE6"), read);
     for (const ProfileEntry& entry : read)
         QCOMPARE(entry.value, entry.key.mid(1));
 }
@@ -571,7 +572,7 @@ void TestProfileStore::aSaveWaitsForTheLockAndNeverWritesWithoutIt() {
     writeFile(file, "[teki1]\r\nA=01\r\n");
     ProfileStore store(dir_->path());
     const auto saveB = [&] {
-        return store.EscribeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"),
+        return store.writeValue(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"),
                                 QStringLiteral("02"));
     };
 
@@ -624,7 +625,7 @@ void TestProfileStore::aLockLeftByACrashIsTakenOverAtOnce() {
     ProfileStore store(dir_->path());
     store.setLockWaitMs(0); // one try: a save that had to wait would fail
 
-    const ProfileWriteResult result = store.EscribeIni(
+    const ProfileWriteResult result = store.writeValue(
         QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A"), QStringLiteral("01"));
     QVERIFY2(result.ok, qPrintable(result.error));
     // The lock is gone with the save, and no helper file stays.
@@ -659,7 +660,7 @@ void TestProfileStore::onlyOldTemporaryFilesOfTheProfileAreRemoved() {
 
     ProfileStore store(dir_->path());
     QVERIFY(store
-                .EscribeIni(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A"),
+                .writeValue(QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("A"),
                             QStringLiteral("01"))
                 .ok);
     QCOMPARE(QFileInfo::exists(leftover.fileName()), !removed);

@@ -19,6 +19,7 @@
 #include "ui/celebration/CelebrationWindow.h"
 #include "ui/kit/Twips.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowControls.h"
 #include "ui/marksheet/DrawSheetWindow.h"
 #include "ui/marksheet/TicketSheetWindow.h"
 #include "ui/save/SaveWindow.h"
@@ -42,6 +43,7 @@
 #include <random>
 
 using namespace deved;
+using namespace deved::testing;
 
 namespace {
 

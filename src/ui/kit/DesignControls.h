@@ -24,6 +24,17 @@ inline QString designName(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
+// Gives `widget` its design name, element `index` of array `name` or the single control `name`,
+// and returns it: `drawFields_[k] = named(makeField(...), "happio", k);`.
+template <typename Widget> Widget* named(Widget* widget, const char* name, int index) {
+    widget->setObjectName(designName(name, index));
+    return widget;
+}
+template <typename Widget> Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
 // A label with a transparent background, centred text and the given colour and font. A press on
 // it is the label's own, not the window background's: it never drags the window.
 template <typename Label = QLabel>

@@ -54,29 +54,20 @@ void FieldMarks::setBonus(bool bonus) {
     box_->update();
 }
 
+void FieldMarks::setOwnToolTip(const QString& toolTip) {
+    ownToolTip_ = toolTip;
+    describe();
+}
+
 void FieldMarks::describe() {
     QStringList said;
     if (!problem_.isEmpty())
         said << problem_;
     if (bonus_)
         said << tr("Número complementario del sorteo");
-    if (said.isEmpty()) {
-        if (described_) {
-            box_->setToolTip(ownToolTip_);
-            box_->setAccessibleDescription(ownDescription_);
-            described_ = false;
-        }
-        return;
-    }
-    if (!described_) {
-        ownToolTip_ = box_->toolTip();
-        ownDescription_ = box_->accessibleDescription();
-        described_ = true;
-    }
     const QString text = said.join(QLatin1Char('\n'));
-    box_->setToolTip(text);
-    box_->setAccessibleDescription(
-        ownDescription_.isEmpty() ? text : ownDescription_ + QLatin1Char('\n') + text);
+    box_->setToolTip(said.isEmpty() ? ownToolTip_ : text);
+    box_->setAccessibleDescription(text);
 }
 
 bool FieldMarks::eventFilter(QObject* watched, QEvent* event) {

@@ -15,8 +15,8 @@ namespace deved {
 // - the draw's bonus number on the ticket, after a check: a ring around the number.
 //
 // Each mark is a shape of its own, so neither leans on its colour, and neither looks like the
-// red and green match bars. The box's tooltip and accessible description say what the marks
-// mean; what they held before the first mark comes back when the marks go.
+// red and green match bars. The marks own the box's tooltip and accessible description: they
+// say what the marks mean, and the box's own tooltip (setOwnToolTip) while there are none.
 //
 // The marks are painted in the box's own paint event, after the box, so that they add no
 // widget (and nothing for a screen reader to stop at) inside it.
@@ -37,6 +37,9 @@ public:
     void setBonus(bool bonus);
     bool marksBonus() const { return bonus_; }
 
+    // The tooltip the box shows while it has no marks.
+    void setOwnToolTip(const QString& toolTip);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -49,9 +52,7 @@ private:
     QLineEdit* box_;
     QString problem_;
     bool bonus_ = false;
-    bool described_ = false; // the tooltip and description are ours until the marks go
-    QString ownToolTip_;     // the box's own, given back then
-    QString ownDescription_;
+    QString ownToolTip_;
 };
 
 } // namespace deved

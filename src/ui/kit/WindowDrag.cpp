@@ -43,7 +43,7 @@ private:
 
 } // namespace
 
-void MueveVentana(QWidget* window, QPoint globalPressPosition) {
+void startWindowDrag(QWidget* window, QPoint globalPressPosition) {
     QWidget* top = window->window();
     if (QWindow* handle = top->windowHandle(); handle && handle->startSystemMove())
         return;

@@ -12,6 +12,6 @@ namespace deved {
 //
 // The window manager moves the window where it can (QWindow::startSystemMove); where the
 // platform refuses, the window is moved here with the mouse.
-void MueveVentana(QWidget* window, QPoint globalPressPosition);
+void startWindowDrag(QWidget* window, QPoint globalPressPosition);
 
 } // namespace deved

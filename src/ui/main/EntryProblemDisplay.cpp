@@ -5,7 +5,6 @@
 #include "ui/kit/FieldMarks.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/VbStyle.h"
-#include "ui/main/MainWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +25,11 @@ constexpr int kSummaryHeightTwips = 255;
 
 } // namespace
 
-EntryProblemDisplay::EntryProblemDisplay(MainWindow& window) : QObject(&window), window_(window) {
+EntryProblemDisplay::EntryProblemDisplay(
+    QWidget& window, const VerificationRun& run,
+    const std::array<QLineEdit*, kTicketFields + 1>& ticketFields,
+    const std::array<QLineEdit*, kDrawFields + 1>& drawFields)
+    : QObject(&window), run_(run), ticketFields_(ticketFields), drawFields_(drawFields) {
     summary_ = makeLabel(
         &window, QString(),
         twipsRect(kSummaryLeftTwips, kSummaryTopTwips, kSummaryWidthTwips, kSummaryHeightTwips),
@@ -39,7 +42,6 @@ EntryProblemDisplay::EntryProblemDisplay(MainWindow& window) : QObject(&window),
     checkDraw();
     // A changed field is checked with its line (or the draw) only: loading a ticket changes
     // thirty fields one after the other.
-    const VerificationRun& run = window.run();
     connect(&run, &VerificationRun::ticketTextChanged, this, [this](int field) {
         checkLine(lineOfField(field));
         showSummary();
@@ -52,20 +54,20 @@ EntryProblemDisplay::EntryProblemDisplay(MainWindow& window) : QObject(&window),
 }
 
 void EntryProblemDisplay::checkLine(int line) {
-    const std::array<QString, kTicketFields>& ticket = window_.run().ticketTexts();
+    const std::array<QString, kTicketFields>& ticket = run_.ticketTexts();
     std::array<QString, kFieldsPerLine> fields;
     std::copy_n(ticket.begin() + (firstFieldOfLine(line) - 1), kFieldsPerLine, fields.begin());
     QList<EntryProblem>& problems = lineProblems_[line - 1];
     problems = EntryCheck::line(fields, line);
     for (int k = 1; k <= kFieldsPerLine; ++k)
-        FieldMarks::of(window_.numeros(firstFieldOfLine(line) + k - 1))
+        FieldMarks::of(ticketFields_.at(firstFieldOfLine(line) + k - 1))
             ->setProblem(EntryCheck::fieldMessage(problems, k));
 }
 
 void EntryProblemDisplay::checkDraw() {
-    drawProblems_ = EntryCheck::draw(window_.run().drawTexts());
+    drawProblems_ = EntryCheck::draw(run_.drawTexts());
     for (int k = 1; k <= kDrawFields; ++k)
-        FieldMarks::of(window_.happio(k))->setProblem(EntryCheck::fieldMessage(drawProblems_, k));
+        FieldMarks::of(drawFields_.at(k))->setProblem(EntryCheck::fieldMessage(drawProblems_, k));
 }
 
 void EntryProblemDisplay::showSummary() {

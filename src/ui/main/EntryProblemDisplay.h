@@ -10,10 +10,12 @@
 #include <array>
 
 class QLabel;
+class QLineEdit;
+class QWidget;
 
 namespace deved {
 
-class MainWindow;
+class VerificationRun;
 
 // Marks what was typed wrong on the main window, as the player types and after every load:
 // each ticket or draw field that the checks of EntryCheck name gets the typing mark
@@ -24,8 +26,11 @@ class MainWindow;
 class EntryProblemDisplay : public QObject {
     Q_OBJECT
 public:
-    // Builds its line on `window` and binds it and the marks to the texts of the window's run.
-    explicit EntryProblemDisplay(MainWindow& window);
+    // Builds its line on `window` and binds it and the marks of the ticket fields and draw
+    // fields (by number, 1..30 and 1..7) to the texts of `run`.
+    EntryProblemDisplay(QWidget& window, const VerificationRun& run,
+                        const std::array<QLineEdit*, kTicketFields + 1>& ticketFields,
+                        const std::array<QLineEdit*, kDrawFields + 1>& drawFields);
 
     QLabel* summary() const { return summary_; }
 
@@ -34,7 +39,9 @@ private:
     void checkDraw();
     void showSummary();
 
-    MainWindow& window_;
+    const VerificationRun& run_;
+    std::array<QLineEdit*, kTicketFields + 1> ticketFields_;
+    std::array<QLineEdit*, kDrawFields + 1> drawFields_;
     QLabel* summary_ = nullptr;
     std::array<QList<EntryProblem>, kLines> lineProblems_; // fields named 1..6 within the line
     QList<EntryProblem> drawProblems_;

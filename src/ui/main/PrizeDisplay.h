@@ -9,11 +9,14 @@
 #include <optional>
 
 class QLabel;
+class QLineEdit;
+class QWidget;
 
 namespace deved {
 
-class MainWindow;
+class BlinkingLabel;
 class PrizeTag;
+class VerificationRun;
 
 // What each line won, shown on the main window beside the design's results, which stay as they
 // are: after a check, each hit count gets its prize tier at its right ("2º"), with the hits and
@@ -22,44 +25,41 @@ class PrizeTag;
 // the next check.
 //
 // Once a ticket or draw field changes after a check, the results describe another ticket: the
-// tiers and rings give way to one notice under the ticket, and the counts' accessible
-// descriptions say the same, until the next check or "borrar". The match bars and the counts
-// stay, as the design keeps them.
+// tiers and rings give way to one notice under the ticket until the next check or "borrar".
+// The match bars and the counts stay, as the design keeps them.
 //
-// Each count is named for screen readers with the sentence of its line ("Línea B: 5 aciertos y
-// el complementario, 2º premio").
-//
-// A line's tag and "5+C" are built the first time they show something, the notice the first
-// time results go stale: the window starts without them.
+// For screen readers it owns the counts' name and description: each count is named with the
+// sentence of its line ("Línea B: 5 aciertos y el complementario, 2º premio"), and described as
+// the line's hits, or with the notice while the results are of an earlier ticket.
 class PrizeDisplay : public QObject {
     Q_OBJECT
 public:
     // The notice shown under the ticket while the results are of an earlier ticket.
     static QString staleNoticeText();
 
-    // Builds its labels on `window` and binds them to the window's checking run.
-    explicit PrizeDisplay(MainWindow& window);
+    // Builds its labels on `window` beside the hit counts (by line, 1..5) and binds them, the
+    // counts' names and the rings of the ticket fields (by number, 1..30) to `run`.
+    PrizeDisplay(QWidget& window, const VerificationRun& run,
+                 const std::array<BlinkingLabel*, kLines + 1>& hitCounts,
+                 const std::array<QLineEdit*, kTicketFields + 1>& ticketFields);
 
     // The tiers of the last check while they describe the ticket (for the ticket view), none
     // before a check has ended, while results are stale and after "borrar".
     std::array<std::optional<int>, kLines> currentTiers() const;
 
-    // Built if they are not yet.
-    PrizeTag* tier(int line);    // "2º", lines 1..5
-    QLabel* bonusHits(int line); // "5+C"
-    QLabel* staleNotice();
+    PrizeTag* tier(int line) const { return tiers_.at(line); }        // "2º", lines 1..5
+    QLabel* bonusHits(int line) const { return bonusHits_.at(line); } // "5+C"
+    QLabel* staleNotice() const { return staleNotice_; }
 
 private:
-    void buildLine(int line);
     void showLine(int line);
-    void showStale(bool stale);
 
-    MainWindow& window_;
+    const VerificationRun& run_;
+    std::array<BlinkingLabel*, kLines + 1> hitCounts_;
+    std::array<QLineEdit*, kTicketFields + 1> ticketFields_;
     std::array<PrizeTag*, kLines + 1> tiers_{};
     std::array<QLabel*, kLines + 1> bonusHits_{};
-    std::array<QString, kLines + 1> countDescriptions_; // the counts' own, while the notice is up
     QLabel* staleNotice_ = nullptr;
-    bool staleShown_ = false;
 };
 
 } // namespace deved

@@ -60,7 +60,7 @@ void MarkSheetWindow::mousePressEvent(QMouseEvent* event) {
     // press on the plate itself, or on a frame above it (frames take no mouse input), finds no
     // child there.
     if (childAt(event->position().toPoint()) == nullptr)
-        MueveVentana(this, event->globalPosition().toPoint());
+        startWindowDrag(this, event->globalPosition().toPoint());
 }
 
 } // namespace deved

@@ -351,7 +351,7 @@ void SaveWindow::mousePressEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
-    MueveVentana(this, event->globalPosition().toPoint());
+    startWindowDrag(this, event->globalPosition().toPoint());
 }
 
 void SaveWindow::paintEvent(QPaintEvent* event) {

@@ -321,7 +321,7 @@ void PrizeSummaryWindow::paintEvent(QPaintEvent* event) {
 
 void PrizeSummaryWindow::mousePressEvent(QMouseEvent* event) {
     if (childAt(event->position().toPoint()) == nullptr)
-        MueveVentana(this, event->globalPosition().toPoint());
+        startWindowDrag(this, event->globalPosition().toPoint());
 }
 
 } // namespace deved

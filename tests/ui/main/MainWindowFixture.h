@@ -5,6 +5,7 @@
 
 #include "store/ProfileStore.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowControls.h"
 
 #include <QFile>
 #include <QTemporaryDir>

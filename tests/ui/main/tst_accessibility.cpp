@@ -40,8 +40,8 @@ QAccessibleInterface* of(QObject* object) {
 
 // A ticket whose line A holds four of the draw's numbers (it blinks) and no other line any.
 void fourOnLineA(MainWindow& w) {
-    w.numeros(5)->setText("02");
-    w.numeros(6)->setText("03");
+    ticketField(w, 5)->setText("02");
+    ticketField(w, 6)->setText("03");
 }
 
 } // namespace
@@ -134,40 +134,40 @@ void TestAccessibility::rolesAndNames_data() {
         R::MenuItem, "Salir");
     // Selectors.
     row(
-        "slot button", [](MainWindow& w) -> QWidget* { return w.Option1(1); }, R::RadioButton,
+        "slot button", [](MainWindow& w) -> QWidget* { return slotButton(w, 2); }, R::RadioButton,
         "TEKI 2");
     row(
         "save window slot", [](MainWindow& w) -> QWidget* { return w.saveWindow()->Option1(4); },
         R::RadioButton, "TEKI 5");
     row(
-        "profile", [](MainWindow& w) -> QWidget* { return w.Combo1(); }, R::ComboBox, "Perfil");
+        "profile", [](MainWindow& w) -> QWidget* { return profileBox(w); }, R::ComboBox, "Perfil");
     row(
-        "profile text", [](MainWindow& w) -> QWidget* { return w.Combo1()->lineEdit(); },
+        "profile text", [](MainWindow& w) -> QWidget* { return profileBox(w)->lineEdit(); },
         R::EditableText, "Perfil");
     row(
         "save window profile", [](MainWindow& w) -> QWidget* { return w.saveWindow()->Combo1(); },
         R::ComboBox, "Perfil");
     // Results of the check: line A holds the six numbers of the draw, line B none.
     row(
-        "hit bar", [](MainWindow& w) -> QWidget* { return w.Shape1(3); }, R::StaticText,
+        "hit bar", [](MainWindow& w) -> QWidget* { return matchBar(w, 3); }, R::StaticText,
         "Línea A, número 3: acertado");
     row(
-        "missed bar", [](MainWindow& w) -> QWidget* { return w.Shape1(7); }, R::StaticText,
+        "missed bar", [](MainWindow& w) -> QWidget* { return matchBar(w, 7); }, R::StaticText,
         "Línea B, número 1: no acertado");
     row(
-        "draw bar", [](MainWindow& w) -> QWidget* { return w.Shape2(2); }, R::StaticText,
+        "draw bar", [](MainWindow& w) -> QWidget* { return drawHitBar(w, 2); }, R::StaticText,
         "Sorteo, número 2: acertado");
     row(
-        "bonus bar", [](MainWindow& w) -> QWidget* { return w.Shape2(7); }, R::StaticText,
+        "bonus bar", [](MainWindow& w) -> QWidget* { return drawHitBar(w, 7); }, R::StaticText,
         "Número complementario: no se comprueba");
     row(
-        "count of six", [](MainWindow& w) -> QWidget* { return w.Label3(1); }, R::StaticText,
+        "count of six", [](MainWindow& w) -> QWidget* { return hitCount(w, 1); }, R::StaticText,
         "Línea A: 6 aciertos, 1º premio");
     row(
-        "count of none", [](MainWindow& w) -> QWidget* { return w.Label3(2); }, R::StaticText,
+        "count of none", [](MainWindow& w) -> QWidget* { return hitCount(w, 2); }, R::StaticText,
         "Línea B: sin aciertos");
     row(
-        "scan cursor", [](MainWindow& w) -> QWidget* { return w.Label2(); }, R::StaticText,
+        "scan cursor", [](MainWindow& w) -> QWidget* { return scanCursor(w); }, R::StaticText,
         "Número que se comprueba");
 }
 
@@ -185,16 +185,16 @@ void TestAccessibility::rolesAndNames() {
 void TestAccessibility::slotButtonsReportTheirCheckedState() {
     MainWindowFixture f;
     MainWindow& w = f.w();
-    QVERIFY(of(w.Option1(0))->state().checked);
-    of(w.Option1(2))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(of(slotButton(w, 1))->state().checked);
+    of(slotButton(w, 3))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     // Pressed by a screen reader, it loads its slot as a click does.
-    QVERIFY(w.Option1(2)->isChecked());
-    QCOMPARE(w.Text1(1)->text(), "33 32 31 30 29 28");
-    QVERIFY(of(w.Option1(2))->state().checkable);
-    QVERIFY(of(w.Option1(2))->state().checked);
-    QVERIFY(!of(w.Option1(0))->state().checked);
+    QVERIFY(slotButton(w, 3)->isChecked());
+    QCOMPARE(lineBox(w, 1)->text(), "33 32 31 30 29 28");
+    QVERIFY(of(slotButton(w, 3))->state().checkable);
+    QVERIFY(of(slotButton(w, 3))->state().checked);
+    QVERIFY(!of(slotButton(w, 1))->state().checked);
     // The combo box's value is its text.
-    QCOMPARE(of(w.Combo1())->text(QAccessible::Value), "ZE6");
+    QCOMPARE(of(profileBox(w))->text(QAccessible::Value), "ZE6");
 }
 
 // The keyboard opens the menu and moves through it: the entry it lights has the focus, for a
@@ -209,7 +209,7 @@ void TestAccessibility::menuFocusFollowsTheKeyboard() {
     OptionsMenu& menu = *w.optionsMenu();
     QVERIFY(menu.caption()->toolTip().contains("F10"));
 
-    QTest::keyClick(w.numeros(1), Qt::Key_F10);
+    QTest::keyClick(ticketField(w, 1), Qt::Key_F10);
     QVERIFY(menu.isOpen());
     QVERIFY(of(menu.entry(0))->state().focused);
     QVERIFY(of(menu.caption())->state().expanded);
@@ -240,13 +240,13 @@ void TestAccessibility::endOfRunSummaryIsTheFocusedWidgetsDescription() {
     MainWindowFixture f;
     MainWindow& w = f.w();
     fourOnLineA(w);
-    w.numeros(7)->setText("12"); // line B: one
+    ticketField(w, 7)->setText("12"); // line B: one
     // A description of its own (a mistyped number's message) stays behind the summary.
-    w.happio(4)->setAccessibleDescription("propia");
+    drawField(w, 4)->setAccessibleDescription("propia");
     f.runToEnd();
 
     // The run leaves the focus in the last draw field it found a number in: 12 of line B.
-    QWidget* focused = w.happio(3);
+    QWidget* focused = drawField(w, 3);
     QCOMPARE(w.focusWidget(), focused);
     QCOMPARE(w.resultAnnouncement()->carrier(), focused);
     const QString summary =
@@ -256,18 +256,18 @@ void TestAccessibility::endOfRunSummaryIsTheFocusedWidgetsDescription() {
     QCOMPARE(of(focused)->text(QAccessible::Description), summary);
 
     // The next run takes it away; this one ends where the user put the focus.
-    w.happio(4)->setFocus();
-    w.numeros(7)->setText("13");
+    drawField(w, 4)->setFocus();
+    ticketField(w, 7)->setText("13");
     f.runToEnd();
-    QCOMPARE(w.happio(3)->accessibleDescription(), QString());
-    const QString second = w.happio(4)->accessibleDescription();
+    QCOMPARE(drawField(w, 3)->accessibleDescription(), QString());
+    const QString second = drawField(w, 4)->accessibleDescription();
     QVERIFY2(second.startsWith("Comprobación terminada: Línea A: 4 aciertos, 4º premio; Línea B: "
                                "sin aciertos;") &&
                  second.endsWith("; 4 números del sorteo acertados\npropia"),
              qPrintable(second));
     // "borrar" takes it away too, and the description of the widget's own stays.
-    w.clearTicket();
-    QCOMPARE(w.happio(4)->accessibleDescription(), "propia");
+    w.entry().clearTicket();
+    QCOMPARE(drawField(w, 4)->accessibleDescription(), "propia");
     QCOMPARE(w.resultAnnouncement()->carrier(), nullptr);
 }
 
@@ -293,11 +293,11 @@ void TestAccessibility::keysRunBuscAndStopTheBlinking() {
     VerificationRun& run = w.run();
 
     // F3 in a field checks it as its "Busc" button does; the scan then goes on after it.
-    QVERIFY(w.numeros(2)->toolTip().contains("F3"));
-    w.numeros(2)->setFocus();
-    QTest::keyClick(w.numeros(2), Qt::Key_F3);
+    QVERIFY(ticketField(w, 2)->toolTip().contains("F3"));
+    ticketField(w, 2)->setFocus();
+    QTest::keyClick(ticketField(w, 2), Qt::Key_F3);
     QVERIFY(run.isMatched(2));
-    QVERIFY(w.Shape1(2)->showsCheckMark());
+    QVERIFY(matchBar(w, 2)->showsCheckMark());
     QCOMPARE(run.scanCursor(), 2);
 
     f.runToEnd();
@@ -305,17 +305,17 @@ void TestAccessibility::keysRunBuscAndStopTheBlinking() {
     run.highlightTick(); // phase 1: orange
     QVERIFY(run.isBlinking(1));
     if (how == "Esc") {
-        QTest::keyClick(w.numeros(9), Qt::Key_Escape);
+        QTest::keyClick(ticketField(w, 9), Qt::Key_Escape);
     } else if (how == "Esc in menu") {
-        QTest::keyClick(w.numeros(9), Qt::Key_F10);
+        QTest::keyClick(ticketField(w, 9), Qt::Key_F10);
         QTest::keyClick(w.optionsMenu()->panel(), Qt::Key_Escape);
         QVERIFY(!w.optionsMenu()->isOpen());
     } else {
-        QTest::mouseClick(w.Label3(how == "click A" ? 1 : 2), Qt::LeftButton);
+        QTest::mouseClick(hitCount(w, how == "click A" ? 1 : 2), Qt::LeftButton);
     }
     QCOMPARE(run.isBlinking(1), !stops);
     if (stops) // the line stays lit in the colour of the blink's first phase
-        QCOMPARE(w.Label3(1)->palette().color(QPalette::WindowText), palette::yellow);
+        QCOMPARE(hitCount(w, 1)->palette().color(QPalette::WindowText), palette::yellow);
 
     // The next check blinks again.
     f.runToEnd();

@@ -26,6 +26,7 @@
 #include <functional>
 
 using namespace deved;
+using namespace deved::testing;
 using deved::testing::MainWindowFixture;
 
 class TestMainWindow : public QObject {
@@ -108,14 +109,14 @@ private:
 void TestMainWindow::startUpLoadsSlotOneAndTheDraw() {
     MainWindowFixture f;
     MainWindow& w = f.w();
-    QVERIFY(w.Option1(0)->isChecked());
-    QCOMPARE(w.Text1(1)->text(), "01 05 12 23 34 41");
-    QCOMPARE(w.Text1(5)->text(), "09 10 11 16 17 18");
+    QVERIFY(slotButton(w, 1)->isChecked());
+    QCOMPARE(lineBox(w, 1)->text(), "01 05 12 23 34 41");
+    QCOMPARE(lineBox(w, 5)->text(), "09 10 11 16 17 18");
     QCOMPARE(ticket(w).mid(0, 6), QStringList({"01", "05", "12", "23", "34", "41"}));
-    QCOMPARE(w.numeros(30)->text(), "18");
+    QCOMPARE(ticketField(w, 30)->text(), "18");
     const QStringList draw{"01", "05", "12", "23", "34", "41", "07"};
     for (int k = 1; k <= 7; ++k)
-        QCOMPARE(w.happio(k)->text(), draw[k - 1]);
+        QCOMPARE(drawField(w, k)->text(), draw[k - 1]);
     // The save window is built only when first needed, holding what start-up read.
     QVERIFY(!w.findChild<SaveWindow*>());
     QCOMPARE(w.saveWindow()->happio()->text(), "01 05 12 23 34 41 07");
@@ -126,7 +127,7 @@ void TestMainWindow::startUpLoadsSlotOneAndTheDraw() {
     QVERIFY(!w.run().isScanning());
     QVERIFY(!w.run().isCounting());
     // Filling the line boxes from the profile is not typing: the focus stays where it was.
-    QCOMPARE(w.focusWidget(), w.numeros(1));
+    QCOMPARE(w.focusWidget(), ticketField(w, 1));
 }
 
 void TestMainWindow::startUpWithoutProfileLeavesEveryFieldEmpty() {
@@ -134,9 +135,9 @@ void TestMainWindow::startUpWithoutProfileLeavesEveryFieldEmpty() {
     MainWindow& w = f.w();
     QCOMPARE(ticket(w), QStringList(30, QString()));
     for (int k = 1; k <= 7; ++k)
-        QCOMPARE(w.happio(k)->text(), QString());
+        QCOMPARE(drawField(w, k)->text(), QString());
     for (int line = 1; line <= 5; ++line)
-        QCOMPARE(w.Text1(line)->text(), QString());
+        QCOMPARE(lineBox(w, line)->text(), QString());
 }
 
 // The line boxes go into the ticket through the token rule (tested on its own): a line box of
@@ -152,7 +153,7 @@ void TestMainWindow::aProfileTooLargeIsToldOnceAndReadsEmpty() {
     w.showWarning = [&](const QString& text) { warnings << text; };
     QCOMPARE(ticket(w), QStringList(30, QString()));
     QCoreApplication::processEvents(); // told once the window can show it
-    w.Option1(2)->click();
+    slotButton(w, 3)->click();
     w.saveWindow();
     QCoreApplication::processEvents();
     QCOMPARE(warnings.size(), 1);
@@ -163,44 +164,44 @@ void TestMainWindow::insertLinesKeepsTheResults() {
     MainWindowFixture f;
     MainWindow& w = f.w();
     f.runToEnd(); // line A holds the whole draw
-    w.Text1(3)->setText("01  05");
-    w.Command5()->click();
+    lineBox(w, 3)->setText("01  05");
+    insertButton(w)->click();
     QCOMPARE(ticket(w).mid(12, 6), QStringList({"01", "", "05", "", "", ""}));
     QCOMPARE(ticket(w).mid(0, 6), QStringList({"01", "05", "12", "23", "34", "41"}));
     // Flags, counts and the draw are not the command's business.
-    QCOMPARE(w.Shape1(1)->fillColor(), palette::green);
-    QCOMPARE(w.Label3(1)->text(), "6");
-    QCOMPARE(w.happio(7)->text(), "07");
+    QCOMPARE(matchBar(w, 1)->fillColor(), palette::green);
+    QCOMPARE(hitCount(w, 1)->text(), "6");
+    QCOMPARE(drawField(w, 7)->text(), "07");
 }
 
 void TestMainWindow::clearKeepsTheDraw() {
     MainWindowFixture f;
     MainWindow& w = f.w();
     f.runToEnd();
-    QCOMPARE(w.Shape2(2)->fillColor(), palette::green);
-    w.Command8()->click();
+    QCOMPARE(drawHitBar(w, 2)->fillColor(), palette::green);
+    clearButton(w)->click();
     QCOMPARE(ticket(w), QStringList(30, QString()));
     for (int i = 1; i <= 30; ++i)
-        QCOMPARE(w.Shape1(i)->fillColor(), palette::red);
+        QCOMPARE(matchBar(w, i)->fillColor(), palette::red);
     for (int k = 1; k <= 7; ++k)
-        QCOMPARE(w.Shape2(k)->fillColor(), palette::darkGreen);
+        QCOMPARE(drawHitBar(w, k)->fillColor(), palette::darkGreen);
     for (int line = 1; line <= 5; ++line)
-        QCOMPARE(w.Label3(line)->text(), "0");
-    QCOMPARE(w.happio(1)->text(), "01");
-    QCOMPARE(w.Text1(1)->text(), "01 05 12 23 34 41");
+        QCOMPARE(hitCount(w, line)->text(), "0");
+    QCOMPARE(drawField(w, 1)->text(), "01");
+    QCOMPARE(lineBox(w, 1)->text(), "01 05 12 23 34 41");
 }
 
 void TestMainWindow::slotButtons() {
     MainWindowFixture f;
     MainWindow& w = f.w();
-    w.Option1(2)->click();
-    QVERIFY(w.Option1(2)->isChecked());
-    QVERIFY(!w.Option1(0)->isChecked());
+    slotButton(w, 3)->click();
+    QVERIFY(slotButton(w, 3)->isChecked());
+    QVERIFY(!slotButton(w, 1)->isChecked());
     QCOMPARE(ticket(w).mid(0, 6), QStringList({"33", "32", "31", "30", "29", "28"}));
     // A slot that was never saved empties the line boxes and the whole ticket.
-    w.Option1(1)->click();
+    slotButton(w, 2)->click();
     QCOMPARE(ticket(w), QStringList(30, QString()));
-    QCOMPARE(w.Text1(1)->text(), QString());
+    QCOMPARE(lineBox(w, 1)->text(), QString());
     // Out of range does nothing.
     w.loadSlot(6);
     w.loadSlot(0);
@@ -223,16 +224,16 @@ void TestMainWindow::clickingTheSelectedSlotReloadsIt() {
     QFETCH(int, saveWindowSlot);
     MainWindowFixture f;
     MainWindow& w = f.w();
-    w.Option1(2)->click();
+    slotButton(w, 3)->click();
     if (saveWindowBuilt)
         w.saveWindow()->Option1(saveWindowSlot)->click();
 
     for (int click = 0; click < 2; ++click) {
-        setTextFromCode(w.Text1(1), "77");
-        w.Option1(2)->click();
+        setTextFromCode(lineBox(w, 1), "77");
+        slotButton(w, 3)->click();
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(w.Option1(k)->isChecked(), k == 2);
-        QCOMPARE(w.Text1(1)->text(), "33 32 31 30 29 28");
+            QCOMPARE(slotButton(w, k + 1)->isChecked(), k == 2);
+        QCOMPARE(lineBox(w, 1)->text(), "33 32 31 30 29 28");
         if (saveWindowBuilt)
             for (int k = 0; k < 5; ++k)
                 QCOMPARE(w.saveWindow()->Option1(k)->isChecked(), k == saveWindowSlot);
@@ -244,8 +245,8 @@ void TestMainWindow::drawOfSixNumbersLeavesTheBonusEmpty() {
     MainWindow& w = f.w();
     w.saveWindow()->happio()->setText("01 02 03 04 05 06");
     w.loadDraw();
-    QCOMPARE(w.happio(6)->text(), "06");
-    QCOMPARE(w.happio(7)->text(), QString());
+    QCOMPARE(drawField(w, 6)->text(), "06");
+    QCOMPARE(drawField(w, 7)->text(), QString());
 }
 
 void TestMainWindow::keyFilterOnEveryNumberField() {
@@ -253,11 +254,11 @@ void TestMainWindow::keyFilterOnEveryNumberField() {
     MainWindow& w = f.w();
     QList<QLineEdit*> fields;
     for (int i = 1; i <= 30; ++i)
-        fields.append(w.numeros(i));
+        fields.append(ticketField(w, i));
     for (int k = 1; k <= 7; ++k)
-        fields.append(w.happio(k));
+        fields.append(drawField(w, k));
     for (int line = 1; line <= 5; ++line)
-        fields.append(w.Text1(line));
+        fields.append(lineBox(w, line));
     fields.append(w.saveWindow()->happio());
     for (int i = 0; i < 25; ++i)
         fields.append(w.saveWindow()->SAV(i));
@@ -271,7 +272,7 @@ void TestMainWindow::keyFilterOnEveryNumberField() {
         QCOMPARE(field->text(), "1 ");
     }
     // In a line box: "12.34" arrives as "12 34"; Delete and the arrows still edit.
-    QLineEdit* box = w.Text1(2);
+    QLineEdit* box = lineBox(w, 2);
     box->clear();
     QTest::keyClicks(box, "12.34");
     QCOMPARE(box->text(), "12 34");
@@ -281,9 +282,9 @@ void TestMainWindow::keyFilterOnEveryNumberField() {
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_1, QStringLiteral("1a"), Qt::NoModifier);
     QCOMPARE(box->text(), "12 31"); // only the "1" of a two-character key text
     // A ticket field takes two characters at most.
-    w.numeros(4)->clear();
-    QTest::keyClicks(w.numeros(4), "123");
-    QCOMPARE(w.numeros(4)->text(), "12");
+    ticketField(w, 4)->clear();
+    QTest::keyClicks(ticketField(w, 4), "123");
+    QCOMPARE(ticketField(w, 4)->text(), "12");
     // A longer text set by code is shown whole; the user can shorten it but not lengthen it.
     setTextFromCode(box, "01 02 03 04 05 06 07");
     QCOMPARE(box->text(), "01 02 03 04 05 06 07");
@@ -312,7 +313,7 @@ void TestMainWindow::keyFilterOnEveryNumberField() {
 }
 
 void TestMainWindow::pasteIsCutToFit_data() {
-    QTest::addColumn<bool>("lineBox"); // line box A (17 characters), or ticket field 1 (2)
+    QTest::addColumn<bool>("intoLineBox"); // line box A (17 characters), or ticket field 1 (2)
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("caret");
     QTest::addColumn<QString>("pasted");
@@ -329,13 +330,13 @@ void TestMainWindow::pasteIsCutToFit_data() {
 }
 
 void TestMainWindow::pasteIsCutToFit() {
-    QFETCH(bool, lineBox);
+    QFETCH(bool, intoLineBox);
     QFETCH(QString, before);
     QFETCH(int, caret);
     QFETCH(QString, pasted);
     QFETCH(QString, after);
     MainWindowFixture f;
-    QLineEdit* box = lineBox ? f.w().Text1(1) : f.w().numeros(1);
+    QLineEdit* box = intoLineBox ? lineBox(f.w(), 1) : ticketField(f.w(), 1);
     setTextFromCode(box, before);
     box->setCursorPosition(caret);
     QGuiApplication::clipboard()->setText(pasted);
@@ -349,23 +350,23 @@ void TestMainWindow::lineBoxesPassTheFocusOn() {
     QVERIFY(showActive(w));
     const QString fullLine = "01 02 03 04 05 06";
     auto fill = [&](int line) {
-        w.Text1(line)->setFocus();
-        w.Text1(line)->clear();
-        QTest::keyClicks(w.Text1(line), fullLine);
+        lineBox(w, line)->setFocus();
+        lineBox(w, line)->clear();
+        QTest::keyClicks(lineBox(w, line), fullLine);
     };
     fill(1);
-    QCOMPARE(w.focusWidget(), w.Text1(2));
+    QCOMPARE(w.focusWidget(), lineBox(w, 2));
     fill(2);
-    QCOMPARE(w.focusWidget(), w.Text1(3));
+    QCOMPARE(w.focusWidget(), lineBox(w, 3));
     // The counter goes on from where it stands, whichever box was filled: C sends to D.
-    w.Text1(3)->clear();
-    QTest::keyClicks(w.Text1(3), fullLine.left(16));
-    QCOMPARE(w.focusWidget(), w.Text1(3)); // 16 characters: not yet
-    QTest::keyClick(w.Text1(3), Qt::Key_6);
-    QCOMPARE(w.focusWidget(), w.Text1(4));
+    lineBox(w, 3)->clear();
+    QTest::keyClicks(lineBox(w, 3), fullLine.left(16));
+    QCOMPARE(w.focusWidget(), lineBox(w, 3)); // 16 characters: not yet
+    QTest::keyClick(lineBox(w, 3), Qt::Key_6);
+    QCOMPARE(w.focusWidget(), lineBox(w, 4));
     fill(4);
     fill(5);
-    QCOMPARE(w.focusWidget(), w.Text1(1)); // after E it comes back to A
+    QCOMPARE(w.focusWidget(), lineBox(w, 1)); // after E it comes back to A
 
     // The counter is not tied to the box: filling C first sends the focus to B.
     MainWindowFixture fresh;
@@ -373,10 +374,10 @@ void TestMainWindow::lineBoxesPassTheFocusOn() {
     v.show();
     v.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&v));
-    v.Text1(3)->setFocus();
-    v.Text1(3)->clear();
-    QTest::keyClicks(v.Text1(3), fullLine);
-    QCOMPARE(v.focusWidget(), v.Text1(2));
+    lineBox(v, 3)->setFocus();
+    lineBox(v, 3)->clear();
+    QTest::keyClicks(lineBox(v, 3), fullLine);
+    QCOMPARE(v.focusWidget(), lineBox(v, 2));
 }
 
 void TestMainWindow::pickingAProfile_data() {
@@ -392,42 +393,42 @@ void TestMainWindow::pickingAProfile() {
     if (saveWindowBuilt)
         w.saveWindow();
     // With "TEKI 3" selected the ticket stays; the save window's copies follow the profile.
-    w.Option1(2)->click();
-    pickProfile(w.Combo1(), "Zavidar");
+    slotButton(w, 3)->click();
+    pickProfile(profileBox(w), "Zavidar");
     QCOMPARE(w.saveWindow()->Combo1()->currentText(), "Zavidar");
     QCOMPARE(w.saveWindow()->SAV(0)->text(), "10 20 30 40 41 42");
     QCOMPARE(w.saveWindow()->SAV(10)->text(), QString());
     QCOMPARE(w.saveWindow()->happio()->text(), "10 20 30 40 41 42 43");
-    QCOMPARE(w.Text1(1)->text(), "33 32 31 30 29 28");
-    QCOMPARE(w.happio(1)->text(), "01"); // the draw fields wait for "Abrir Atari Bango"
+    QCOMPARE(lineBox(w, 1)->text(), "33 32 31 30 29 28");
+    QCOMPARE(drawField(w, 1)->text(), "01"); // the draw fields wait for "Abrir Atari Bango"
 
     // With "TEKI 1" selected the ticket is reloaded from the new profile.
-    w.Option1(0)->click();
-    pickProfile(w.Combo1(), "ZE6");
-    pickProfile(w.Combo1(), "Zavidar");
-    QCOMPARE(w.Text1(1)->text(), "10 20 30 40 41 42");
-    QCOMPARE(w.numeros(6)->text(), "42");
+    slotButton(w, 1)->click();
+    pickProfile(profileBox(w), "ZE6");
+    pickProfile(profileBox(w), "Zavidar");
+    QCOMPARE(lineBox(w, 1)->text(), "10 20 30 40 41 42");
+    QCOMPARE(ticketField(w, 6)->text(), "42");
 }
 
 void TestMainWindow::typingAProfileNameChangesNothingUntilUsed() {
     MainWindowFixture f;
     MainWindow& w = f.w();
     QVERIFY(showActive(w));
-    w.Combo1()->setFocus();
-    w.Combo1()->lineEdit()->clear();
-    QTest::keyClicks(w.Combo1()->lineEdit(), "Zavi"); // as typed, not completed to "Zavidar"
+    profileBox(w)->setFocus();
+    profileBox(w)->lineEdit()->clear();
+    QTest::keyClicks(profileBox(w)->lineEdit(), "Zavi"); // as typed, not completed to "Zavidar"
     QCOMPARE(w.session().readProfile(), "Zavi");
     QCOMPARE(w.saveWindow()->Combo1()->currentText(), "ZE6");
-    QCOMPARE(w.Text1(1)->text(), "01 05 12 23 34 41");
+    QCOMPARE(lineBox(w, 1)->text(), "01 05 12 23 34 41");
     // The next read uses the typed profile, which has no file yet.
-    w.Option1(1)->click();
-    w.Option1(0)->click();
-    QCOMPARE(w.Text1(1)->text(), QString());
+    slotButton(w, 2)->click();
+    slotButton(w, 1)->click();
+    QCOMPARE(lineBox(w, 1)->text(), QString());
     QVERIFY(!QFile::exists(f.folder.filePath("Zavi.ini")));
 
     // Profile files tell case apart: a list name typed in other case stays as typed.
-    w.Combo1()->lineEdit()->clear();
-    QTest::keyClicks(w.Combo1()->lineEdit(), "zavidar");
+    profileBox(w)->lineEdit()->clear();
+    QTest::keyClicks(profileBox(w)->lineEdit(), "zavidar");
     QCOMPARE(w.session().readProfile(), "zavidar");
 }
 
@@ -479,11 +480,11 @@ void TestMainWindow::menuButtonGoesBackToNormalOffIt_data() {
     QTest::newRow("bare background")
         << std::function([](MainWindow&) { return QPoint(px(300), px(6000)); });
     QTest::newRow("between two ticket fields") << std::function([](MainWindow& w) {
-        const QRect one = w.numeros(1)->geometry(), two = w.numeros(2)->geometry();
-        return w.Shape3()->mapTo(&w, QPoint((one.right() + two.left()) / 2, one.center().y()));
+        const QRect one = ticketField(w, 1)->geometry(), two = ticketField(w, 2)->geometry();
+        return ticketPanel(w)->mapTo(&w, QPoint((one.right() + two.left()) / 2, one.center().y()));
     });
     QTest::newRow("on a match bar") << std::function(
-        [](MainWindow& w) { return w.Shape1(8)->mapTo(&w, w.Shape1(8)->rect().center()); });
+        [](MainWindow& w) { return matchBar(w, 8)->mapTo(&w, matchBar(w, 8)->rect().center()); });
 }
 
 void TestMainWindow::menuButtonGoesBackToNormalOffIt() {
@@ -519,7 +520,7 @@ void TestMainWindow::menuFromTheKeyboard() {
     MainWindowFixture f;
     MainWindow& w = f.w();
     QVERIFY(showActive(w));
-    w.numeros(5)->setFocus();
+    ticketField(w, 5)->setFocus();
     const auto lit = [&w] {
         QList<int> entries;
         for (int i = 0; i < OptionsMenu::kEntries; ++i)
@@ -528,7 +529,7 @@ void TestMainWindow::menuFromTheKeyboard() {
         return entries;
     };
 
-    QTest::keyClick(w.numeros(5), Qt::Key_F10);
+    QTest::keyClick(ticketField(w, 5), Qt::Key_F10);
     QVERIFY(w.optionsMenu()->panel()->isVisible());
     QCOMPARE(lit(), QList<int>{0});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up); // round to the last entry
@@ -546,7 +547,7 @@ void TestMainWindow::menuFromTheKeyboard() {
     QVERIFY(w.optionsMenu()->panel()->isVisible());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!w.optionsMenu()->panel()->isVisible());
-    QCOMPARE(QApplication::focusWidget(), w.numeros(5)); // where the typing was
+    QCOMPARE(QApplication::focusWidget(), ticketField(w, 5)); // where the typing was
     QVERIFY(lit().isEmpty());
 
     // Tab takes the focus, and the menu closes with it.
@@ -560,7 +561,7 @@ void TestMainWindow::keyboardMenuWithTheMouseAndOtherWindows() {
     MainWindowFixture f;
     MainWindow& w = f.w();
     QVERIFY(showActive(w));
-    w.numeros(5)->setFocus();
+    ticketField(w, 5)->setFocus();
     const QStringList ticketBefore = ticket(w);
 
     // Enter chooses the entry the mouse lit last, not the one the arrows reached before.
@@ -604,10 +605,10 @@ void TestMainWindow::menuEntriesActAndHideThePanel() {
     pick(7); // "Borrar Todo"
     QCOMPARE(ticket(w), QStringList(30, QString()));
     pick(6); // "Insertar Manual"
-    QCOMPARE(w.numeros(1)->text(), "01");
+    QCOMPARE(ticketField(w, 1)->text(), "01");
     w.saveWindow()->happio()->setText("11 12");
     pick(1); // "Abrir Atari Bango"
-    QCOMPARE(w.happio(2)->text(), "12");
+    QCOMPARE(drawField(w, 2)->text(), "12");
     pick(5); // "Guardar"
     QVERIFY(w.saveWindow()->isVisible());
     pick(3); // "Ver Tekki": the ticket as it is now
@@ -702,30 +703,30 @@ void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack() {
 void TestMainWindow::accessibleNamesAndTabOrder() {
     MainWindowFixture f;
     MainWindow& w = f.w();
-    QCOMPARE(w.numeros(8)->accessibleName(), "Línea B, número 2");
-    QCOMPARE(w.happio(3)->accessibleName(), "Sorteo, número 3");
-    QCOMPARE(w.happio(7)->accessibleName(), "Número complementario");
-    QCOMPARE(w.Text1(5)->accessibleName(), "Línea E");
+    QCOMPARE(ticketField(w, 8)->accessibleName(), "Línea B, número 2");
+    QCOMPARE(drawField(w, 3)->accessibleName(), "Sorteo, número 3");
+    QCOMPARE(drawField(w, 7)->accessibleName(), "Número complementario");
+    QCOMPARE(lineBox(w, 5)->accessibleName(), "Línea E");
     // Before any check, as after one, the count is named with its line's result.
-    QCOMPARE(w.Label3(1)->accessibleName(), "Línea A: sin aciertos");
-    QCOMPARE(w.Label3(1)->accessibleDescription(), "Aciertos de la línea A");
+    QCOMPARE(hitCount(w, 1)->accessibleName(), "Línea A: sin aciertos");
+    QCOMPARE(hitCount(w, 1)->accessibleDescription(), "Aciertos de la línea A");
 
     QVERIFY(showActive(w));
-    QCOMPARE(QApplication::focusWidget(), w.numeros(1)); // where typing a ticket starts
+    QCOMPARE(QApplication::focusWidget(), ticketField(w, 1)); // where typing a ticket starts
     for (int i = 2; i <= 30; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.numeros(i));
+        QCOMPARE(QApplication::focusWidget(), ticketField(w, i));
     }
     for (int line = 1; line <= 5; ++line) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.Text1(line));
+        QCOMPARE(QApplication::focusWidget(), lineBox(w, line));
     }
     // The found list comes last, after the commands, and the chain goes round.
-    w.Command8()->setFocus();
-    QTest::keyClick(w.Command8(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.List1());
-    QTest::keyClick(w.List1(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.numeros(1));
+    clearButton(w)->setFocus();
+    QTest::keyClick(clearButton(w), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), foundList(w));
+    QTest::keyClick(foundList(w), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ticketField(w, 1));
 }
 
 void TestMainWindow::endingTheProgram_data() {
@@ -748,7 +749,7 @@ void TestMainWindow::endingTheProgram() {
         if (how == "Salir")
             chooseFromMenu(w, 8); // "Salir"
         else if (how == "X")
-            w.Command10()->click();
+            exitButton(w)->click();
         else
             w.close();
     });
@@ -770,11 +771,11 @@ void TestMainWindow::draggingTheBackgroundMovesTheWindow() {
 
     // A press on a label is not a press on the background.
     const QPoint before = w.pos();
-    QTest::mousePress(w.Label3(1), Qt::LeftButton);
+    QTest::mousePress(hitCount(w, 1), Qt::LeftButton);
     QMouseEvent again(QEvent::MouseMove, QPointF(1, 1), global + QPointF(30, 30), Qt::NoButton,
                       Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w.Label3(1), &again);
-    QTest::mouseRelease(w.Label3(1), Qt::LeftButton);
+    QApplication::sendEvent(hitCount(w, 1), &again);
+    QTest::mouseRelease(hitCount(w, 1), Qt::LeftButton);
     QCOMPARE(w.pos(), before);
 }
 
@@ -787,7 +788,7 @@ void TestMainWindow::clicksOnTheTicketReachItsControls() {
         return widget->mapTo(&w, widget->rect().center());
     };
     // A press of another mouse button on a command is the command's: it drags nothing.
-    for (QWidget* command : std::initializer_list<QWidget*>{w.Command3(), w.Command1(8)}) {
+    for (QWidget* command : std::initializer_list<QWidget*>{checkAllButton(w), checkButton(w, 8)}) {
         const QPoint before = w.pos();
         const QPoint at = centreOf(command);
         QTest::mousePress(w.windowHandle(), Qt::RightButton, {}, at);
@@ -798,18 +799,18 @@ void TestMainWindow::clicksOnTheTicketReachItsControls() {
         QTest::mouseRelease(w.windowHandle(), Qt::RightButton, {}, at);
         QCOMPARE(w.pos(), before);
     }
-    QSignalSpy busc(w.Command1(8), &QPushButton::clicked);
-    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, centreOf(w.Command1(8)));
+    QSignalSpy busc(checkButton(w, 8), &QPushButton::clicked);
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, centreOf(checkButton(w, 8)));
     QCOMPARE(busc.count(), 1);
-    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, centreOf(w.numeros(20)));
-    QCOMPARE(QApplication::focusWidget(), w.numeros(20));
+    QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, centreOf(ticketField(w, 20)));
+    QCOMPARE(QApplication::focusWidget(), ticketField(w, 20));
     // A match bar takes no press: it goes on to the window, which drags.
     const QPoint start = w.pos();
-    const QPoint bar = centreOf(w.Shape1(20));
+    const QPoint bar = centreOf(matchBar(w, 20));
     QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, bar);
     moveAndRelease(w, bar, QPointF(40, 25));
     QCOMPARE(w.pos(), start + QPoint(40, 25));
-    QCOMPARE(QApplication::focusWidget(), w.numeros(20));
+    QCOMPARE(QApplication::focusWidget(), ticketField(w, 20));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace deved;
+using namespace deved::testing;
 using deved::testing::MainWindowFixture;
 
 namespace {
@@ -70,19 +71,19 @@ private:
 
     void setDraw(const QStringList& draw) {
         for (int k = 1; k <= 7; ++k)
-            w().happio(k)->setText(draw.value(k - 1));
+            drawField(w(), k)->setText(draw.value(k - 1));
     }
     // Lines A..E: the given ones, the others filled with misses.
     void setLines(const QList<QStringList>& lines) {
         for (int line = 1; line <= 5; ++line)
             for (int k = 1; k <= 6; ++k)
-                w().numeros(6 * (line - 1) + k)
+                ticketField(w(), 6 * (line - 1) + k)
                     ->setText(lines.value(line - 1, kMisses).value(k - 1));
     }
     QList<int> ringedFields() {
         QList<int> ringed;
         for (int field = 1; field <= 30; ++field)
-            if (FieldMarks::of(w().numeros(field))->marksBonus())
+            if (FieldMarks::of(ticketField(w(), field))->marksBonus())
                 ringed << field;
         return ringed;
     }
@@ -103,8 +104,8 @@ void TestPrizeAndEntryMarks::lineOfFiveAndTheBonus() {
     setLines({kMisses, {"01", "05", "12", "23", "34", "07"}, {"41", "34", "23", "12", "05", "40"}});
     f->runToEnd();
 
-    QCOMPARE(w().Label3(2)->text(), "5");
-    QCOMPARE(w().Label3(3)->text(), "5");
+    QCOMPARE(hitCount(w(), 2)->text(), "5");
+    QCOMPARE(hitCount(w(), 3)->text(), "5");
     QVERIFY(!prizes().tier(2)->isHidden());
     QCOMPARE(prizes().tier(2)->text(), "2º");
     QCOMPARE(prizes().bonusHits(2)->text(), "5+C");
@@ -112,19 +113,19 @@ void TestPrizeAndEntryMarks::lineOfFiveAndTheBonus() {
     QCOMPARE(prizes().bonusHits(3)->text(), QString());
     QVERIFY(prizes().tier(1)->isHidden()); // no prize, no tag
     QCOMPARE(ringedFields(), QList<int>{12});
-    QVERIFY(paints(w().numeros(12), FieldMarks::kBonusColour));
-    QVERIFY(!paints(w().numeros(11), FieldMarks::kBonusColour));
-    QCOMPARE(w().numeros(12)->toolTip(), "Número complementario del sorteo");
-    QCOMPARE(spokenName(w().Label3(2)), "Línea B: 5 aciertos y el complementario, 2º premio");
-    QCOMPARE(spokenName(w().Label3(3)), "Línea C: 5 aciertos, 3º premio");
+    QVERIFY(paints(ticketField(w(), 12), FieldMarks::kBonusColour));
+    QVERIFY(!paints(ticketField(w(), 11), FieldMarks::kBonusColour));
+    QCOMPARE(ticketField(w(), 12)->toolTip(), "Número complementario del sorteo");
+    QCOMPARE(spokenName(hitCount(w(), 2)), "Línea B: 5 aciertos y el complementario, 2º premio");
+    QCOMPARE(spokenName(hitCount(w(), 3)), "Línea C: 5 aciertos, 3º premio");
 
     // Line B blinks as the five of line C does, background and all, and nothing celebrates.
     for (const QColor& background :
          {palette::black, palette::green, palette::green, palette::black}) {
         w().run().highlightTick();
-        QCOMPARE(w().Shape3()->fillColor(), background);
-        QCOMPARE(w().Label3(2)->palette().color(QPalette::WindowText),
-                 w().Label3(3)->palette().color(QPalette::WindowText));
+        QCOMPARE(ticketPanel(w())->fillColor(), background);
+        QCOMPARE(hitCount(w(), 2)->palette().color(QPalette::WindowText),
+                 hitCount(w(), 3)->palette().color(QPalette::WindowText));
     }
     QVERIFY(w().celebration() == nullptr);
 
@@ -134,12 +135,12 @@ void TestPrizeAndEntryMarks::lineOfFiveAndTheBonus() {
     QVERIFY(w().ticketSheet()->tier(0)->isHidden());
 
     // "borrar" takes the tiers and the ring away, as it takes the counts.
-    w().clearTicket();
+    w().entry().clearTicket();
     QVERIFY(prizes().tier(2)->isHidden());
     QCOMPARE(prizes().bonusHits(2)->text(), QString());
     QCOMPARE(ringedFields(), QList<int>());
-    QCOMPARE(w().numeros(12)->toolTip(), kFieldTip);
-    QCOMPARE(spokenName(w().Label3(2)), "Línea B: sin aciertos");
+    QCOMPARE(ticketField(w(), 12)->toolTip(), kFieldTip);
+    QCOMPARE(spokenName(hitCount(w(), 2)), "Línea B: sin aciertos");
 }
 
 void TestPrizeAndEntryMarks::mistypedDraw_data() {
@@ -170,44 +171,44 @@ void TestPrizeAndEntryMarks::mistypedDraw() {
     setLines({{"01", "05", "12", "23", "34", "41"}});
     setDraw(draw);
     for (int k = 1; k <= 7; ++k) {
-        QCOMPARE(w().happio(k)->toolTip(), tips[k - 1]);
-        QCOMPARE(FieldMarks::of(w().happio(k))->problem(), tips[k - 1]);
+        QCOMPARE(drawField(w(), k)->toolTip(), tips[k - 1]);
+        QCOMPARE(FieldMarks::of(drawField(w(), k))->problem(), tips[k - 1]);
         QVERIFY(tips[k - 1].isEmpty() ||
-                w().happio(k)->accessibleDescription().endsWith(tips[k - 1]));
+                drawField(w(), k)->accessibleDescription().endsWith(tips[k - 1]));
     }
     QCOMPARE(this->summary(), summary);
     if (!tips[4].isEmpty())
-        QVERIFY(paints(w().happio(5), FieldMarks::kProblemColour));
+        QVERIFY(paints(drawField(w(), 5), FieldMarks::kProblemColour));
 
     // The check runs as ever and counts what is there; the marks stay.
     f->runToEnd();
-    QCOMPARE(w().Label3(1)->text(), hitsOfLineA);
+    QCOMPARE(hitCount(w(), 1)->text(), hitsOfLineA);
     QCOMPARE(this->summary(), summary);
-    QCOMPARE(w().happio(2)->toolTip(), tips[1]);
+    QCOMPARE(drawField(w(), 2)->toolTip(), tips[1]);
 }
 
 void TestPrizeAndEntryMarks::mistypedTicketAsLoadedAndTyped() {
     // Numbers that "Insertar manual" puts in are checked as typed ones are.
-    w().Text1(1)->setText("12 44 12");
-    w().insertLines();
+    lineBox(w(), 1)->setText("12 44 12");
+    w().entry().insertLines();
     const QString twice = "el 12 está dos veces en la línea A";
-    QCOMPARE(w().numeros(1)->toolTip(), twice);
-    QCOMPARE(w().numeros(2)->toolTip(), "44 no es un número de 1 a 43");
-    QCOMPARE(w().numeros(3)->toolTip(), twice);
-    QCOMPARE(w().numeros(4)->toolTip(), kFieldTip); // an empty field is fine
-    QCOMPARE(w().numeros(2)->accessibleDescription(), "44 no es un número de 1 a 43");
+    QCOMPARE(ticketField(w(), 1)->toolTip(), twice);
+    QCOMPARE(ticketField(w(), 2)->toolTip(), "44 no es un número de 1 a 43");
+    QCOMPARE(ticketField(w(), 3)->toolTip(), twice);
+    QCOMPARE(ticketField(w(), 4)->toolTip(), kFieldTip); // an empty field is fine
+    QCOMPARE(ticketField(w(), 2)->accessibleDescription(), "44 no es un número de 1 a 43");
     QCOMPARE(summary(), "2 problemas en el boleto");
     QCOMPARE(w().entryProblems()->summary()->accessibleDescription(),
              twice + "\n44 no es un número de 1 a 43");
-    QVERIFY(paints(w().numeros(2), FieldMarks::kProblemColour));
-    QVERIFY(!paints(w().numeros(4), FieldMarks::kProblemColour));
+    QVERIFY(paints(ticketField(w(), 2), FieldMarks::kProblemColour));
+    QVERIFY(!paints(ticketField(w(), 4), FieldMarks::kProblemColour));
 
-    typeOver(w().numeros(2), "43");
-    QCOMPARE(w().numeros(2)->toolTip(), kFieldTip);
-    QCOMPARE(w().numeros(2)->accessibleDescription(), QString());
+    typeOver(ticketField(w(), 2), "43");
+    QCOMPARE(ticketField(w(), 2)->toolTip(), kFieldTip);
+    QCOMPARE(ticketField(w(), 2)->accessibleDescription(), QString());
     QCOMPARE(summary(), "1 problema en el boleto");
-    typeOver(w().numeros(3), "13");
-    QCOMPARE(w().numeros(1)->toolTip(), kFieldTip);
+    typeOver(ticketField(w(), 3), "13");
+    QCOMPARE(ticketField(w(), 1)->toolTip(), kFieldTip);
     QCOMPARE(summary(), QString());
 }
 
@@ -216,20 +217,20 @@ void TestPrizeAndEntryMarks::resultsOfAnEarlierTicket() {
     f->runToEnd();
     QLabel* notice = prizes().staleNotice();
     QVERIFY(notice->isHidden());
-    const QString countDescription = w().Label3(1)->accessibleDescription();
+    const QString countDescription = hitCount(w(), 1)->accessibleDescription();
 
     // A ticket field typed after the check: the results are of the earlier ticket.
-    typeOver(w().numeros(30), "09");
+    typeOver(ticketField(w(), 30), "09");
     QVERIFY(!notice->isHidden());
     QCOMPARE(notice->text(), "Resultado anterior: pulse verificar todo");
     QVERIFY(prizes().tier(1)->isHidden());
     QCOMPARE(prizes().bonusHits(1)->text(), QString());
     QCOMPARE(ringedFields(), QList<int>());
     for (int line = 1; line <= 5; ++line)
-        QCOMPARE(w().Label3(line)->accessibleDescription(), notice->text());
+        QCOMPARE(hitCount(w(), line)->accessibleDescription(), notice->text());
     // What the design keeps stays: the counts and the bars.
-    QCOMPARE(w().Label3(1)->text(), "5");
-    QCOMPARE(w().Shape1(1)->fillColor(), palette::green);
+    QCOMPARE(hitCount(w(), 1)->text(), "5");
+    QCOMPARE(matchBar(w(), 1)->fillColor(), palette::green);
     // The ticket view names no prize of the earlier ticket.
     w().runMenuEntry(OptionsMenu::Entry::TicketView);
     QVERIFY(w().ticketSheet()->tier(0)->isHidden());
@@ -238,17 +239,17 @@ void TestPrizeAndEntryMarks::resultsOfAnEarlierTicket() {
     w().run().start();
     QVERIFY(notice->isHidden());
     QVERIFY(prizes().tier(1)->isHidden());
-    QCOMPARE(w().Label3(1)->accessibleDescription(), countDescription);
+    QCOMPARE(hitCount(w(), 1)->accessibleDescription(), countDescription);
     f->runToEnd();
     QCOMPARE(prizes().tier(1)->text(), "2º");
     QVERIFY(!prizes().tier(1)->isHidden());
 
     // A draw field changed says the same; "borrar" ends it too.
-    typeOver(w().happio(7), "08");
+    typeOver(drawField(w(), 7), "08");
     QVERIFY(!notice->isHidden());
-    w().clearTicket();
+    w().entry().clearTicket();
     QVERIFY(notice->isHidden());
-    QCOMPARE(w().Label3(1)->accessibleDescription(), countDescription);
+    QCOMPARE(hitCount(w(), 1)->accessibleDescription(), countDescription);
 }
 
 void TestPrizeAndEntryMarks::additionsLieInFreeSpace() {

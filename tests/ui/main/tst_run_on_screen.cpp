@@ -15,6 +15,7 @@
 #include <QTest>
 
 using namespace deved;
+using namespace deved::testing;
 using deved::testing::MainWindowFixture;
 
 // What the checking run shows on the main window: the run itself is tested without a window;
@@ -39,28 +40,28 @@ private:
 
     static void setDraw(MainWindow& window, const QStringList& draw) {
         for (int k = 1; k <= 7; ++k)
-            window.happio(k)->setText(draw.value(k - 1));
+            drawField(window, k)->setText(draw.value(k - 1));
     }
     static void setTicket(MainWindow& window, const QStringList& fields) {
         for (int i = 1; i <= 30; ++i)
-            window.numeros(i)->setText(fields.value(i - 1));
+            ticketField(window, i)->setText(fields.value(i - 1));
     }
     QStringList hitCounts() {
         QStringList texts;
         for (int line = 1; line <= 5; ++line)
-            texts.append(w().Label3(line)->text());
+            texts.append(hitCount(w(), line)->text());
         return texts;
     }
     static QColor textColor(QLabel* label) { return label->palette().color(QPalette::WindowText); }
     void verifyLineColours(int line, const QColor& count, const QColor& letter) {
-        QCOMPARE(textColor(w().Label3(line)), count);
-        QCOMPARE(w().Line4(line)->color(), count);
-        QCOMPARE(textColor(w().Label8(line)), letter);
-        QCOMPARE(w().Line2(line)->color(), letter);
+        QCOMPARE(textColor(hitCount(w(), line)), count);
+        QCOMPARE(connector(w(), line)->color(), count);
+        QCOMPARE(textColor(lineLetter(w(), line)), letter);
+        QCOMPARE(tickLine(w(), line)->color(), letter);
     }
     void verifyFrame(const QColor& colour) {
         for (int i = 1; i <= 5; ++i)
-            QCOMPARE(w().Line1(i)->color(), colour);
+            QCOMPARE(frameLine(w(), i)->color(), colour);
     }
 };
 
@@ -88,21 +89,21 @@ void TestRunOnScreen::aRunShowsItsResults() {
     setTicket(w(), QStringList{"41", "34", "23", "12", "05", "01", "05"} + QStringList(23, "40"));
     f->runToEnd();
     QCOMPARE(hitCounts(), QStringList({"6", "1", "0", "0", "0"}));
-    QCOMPARE(w().Label9()->text(), "6");
-    QCOMPARE(w().Label1()->text(), "...OK...");
-    QCOMPARE(w().Label4()->text(), "...OK...");
-    QCOMPARE(w().Label4()->x(), px(-3960 + 32 * 115));
-    QCOMPARE(w().Label2()->text(), "1");
-    QCOMPARE(w().List1()->count(), 7);
-    QCOMPARE(w().Text2()->toPlainText(),
+    QCOMPARE(drawHitCount(w())->text(), "6");
+    QCOMPARE(statusLabel(w())->text(), "...OK...");
+    QCOMPARE(progressBar(w())->text(), "...OK...");
+    QCOMPARE(progressBar(w())->x(), px(-3960 + 32 * 115));
+    QCOMPARE(scanCursor(w())->text(), "1");
+    QCOMPARE(foundList(w())->count(), 7);
+    QCOMPARE(checkTrail(w())->toPlainText(),
              QString("41 34 23 12 05 01 05 ") + QString("40 ").repeated(23));
     for (int field = 1; field <= 8; ++field)
-        QCOMPARE(w().Shape1(field)->fillColor(), field <= 7 ? palette::green : palette::red);
+        QCOMPARE(matchBar(w(), field)->fillColor(), field <= 7 ? palette::green : palette::red);
     for (int k = 1; k <= 7; ++k)
-        QCOMPARE(w().Shape2(k)->fillColor(), k <= 6 ? palette::green : palette::darkGreen);
+        QCOMPARE(drawHitBar(w(), k)->fillColor(), k <= 6 ? palette::green : palette::darkGreen);
     // The last draw field found has the keyboard, its number selected.
-    QCOMPARE(w().focusWidget(), w().happio(2));
-    QCOMPARE(w().happio(2)->selectedText(), "05");
+    QCOMPARE(w().focusWidget(), drawField(w(), 2));
+    QCOMPARE(drawField(w(), 2)->selectedText(), "05");
 
     // The first highlight tick opens the celebration.
     w().run().highlightTick();
@@ -121,20 +122,21 @@ void TestRunOnScreen::oneCheck() {
     QFETCH(QString, ticketText);
     QFETCH(int, hitField);
     w().show();
-    w().numeros(9)->setText(ticketText);
-    w().Text2()->setPlainText("x ");
-    w().Text2()->moveCursor(QTextCursor::End);
-    w().Command1(9)->click();
-    QCOMPARE(w().Label2()->text(), "9");
-    QCOMPARE(w().Text2()->toPlainText(), "x " + ticketText + " ");
-    QCOMPARE(w().Shape1(9)->fillColor(), hitField ? palette::green : palette::red);
-    QCOMPARE(w().List1()->count(), hitField ? 1 : 0);
+    ticketField(w(), 9)->setText(ticketText);
+    checkTrail(w())->setPlainText("x ");
+    checkTrail(w())->moveCursor(QTextCursor::End);
+    checkButton(w(), 9)->click();
+    QCOMPARE(scanCursor(w())->text(), "9");
+    QCOMPARE(checkTrail(w())->toPlainText(), "x " + ticketText + " ");
+    QCOMPARE(matchBar(w(), 9)->fillColor(), hitField ? palette::green : palette::red);
+    QCOMPARE(foundList(w())->count(), hitField ? 1 : 0);
     for (int k = 1; k <= 7; ++k)
-        QCOMPARE(w().Shape2(k)->fillColor(), k == hitField ? palette::green : palette::darkGreen);
+        QCOMPARE(drawHitBar(w(), k)->fillColor(),
+                 k == hitField ? palette::green : palette::darkGreen);
     if (hitField) {
-        QCOMPARE(w().List1()->item(0)->text(), ticketText);
-        QCOMPARE(w().happio(hitField)->selectedText(), kDraw[hitField - 1]);
-        QCOMPARE(w().focusWidget(), w().happio(hitField));
+        QCOMPARE(foundList(w())->item(0)->text(), ticketText);
+        QCOMPARE(drawField(w(), hitField)->selectedText(), kDraw[hitField - 1]);
+        QCOMPARE(w().focusWidget(), drawField(w(), hitField));
     }
 }
 
@@ -148,7 +150,7 @@ void TestRunOnScreen::highlightCycle() {
         verifyLineColours(3, colour, colour);
         verifyLineColours(2, palette::yellow, palette::red);
         verifyFrame(colour);
-        QCOMPARE(w().Shape3()->fillColor(), palette::black);
+        QCOMPARE(ticketPanel(w())->fillColor(), palette::black);
     }
 }
 
@@ -172,19 +174,19 @@ void TestRunOnScreen::fiveHitsBlinkTheBackground() {
             return false;
         }
     } counter;
-    counter.shape3 = w().Shape3();
+    counter.shape3 = ticketPanel(w());
     for (int field = 1; field <= 30; ++field)
-        for (QWidget* onTicket :
-             {static_cast<QWidget*>(w().numeros(field)), static_cast<QWidget*>(w().Shape1(field)),
-              static_cast<QWidget*>(w().Command1(field))})
+        for (QWidget* onTicket : {static_cast<QWidget*>(ticketField(w(), field)),
+                                  static_cast<QWidget*>(matchBar(w(), field)),
+                                  static_cast<QWidget*>(checkButton(w(), field))})
             onTicket->installEventFilter(&counter);
-    w().Shape3()->installEventFilter(&counter);
+    ticketPanel(w())->installEventFilter(&counter);
 
     const QList<QColor> background{palette::black, palette::green, palette::green, palette::black};
     for (const QColor& colour : background) {
         w().run().highlightTick();
         QCoreApplication::processEvents(); // the repaint
-        QCOMPARE(w().Shape3()->fillColor(), colour);
+        QCOMPARE(ticketPanel(w())->fillColor(), colour);
     }
     QCOMPARE(counter.background, 2); // to green and back
     QCOMPARE(counter.ticket, 0);
@@ -212,7 +214,7 @@ void TestRunOnScreen::highlightStepsLeaveTheScreenAsAPlainWindowPaintsIt() {
     setDraw(plain, kDraw);
     setTicket(plain, ticketWithHits(hits));
     plainFixture.runToEnd();
-    plain.clearTicket();
+    plain.entry().clearTicket();
     for (MainWindow* window : {&w(), &plain}) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -223,16 +225,16 @@ void TestRunOnScreen::highlightStepsLeaveTheScreenAsAPlainWindowPaintsIt() {
         QCoreApplication::processEvents(); // the repaint
     }
     // "borrar" after blinking: the counts show their new texts over the same pictures.
-    w().clearTicket();
+    w().entry().clearTicket();
     QCoreApplication::processEvents();
     for (int line = 1; line <= 5; ++line) {
-        setTextColor(plain.Label3(line), textColor(w().Label3(line)));
-        setTextColor(plain.Label8(line), textColor(w().Label8(line)));
-        plain.Line2(line)->setColor(w().Line2(line)->color());
-        plain.Line4(line)->setColor(w().Line4(line)->color());
-        plain.Line1(line)->setColor(w().Line1(line)->color());
+        setTextColor(hitCount(plain, line), textColor(hitCount(w(), line)));
+        setTextColor(lineLetter(plain, line), textColor(lineLetter(w(), line)));
+        tickLine(plain, line)->setColor(tickLine(w(), line)->color());
+        connector(plain, line)->setColor(connector(w(), line)->color());
+        frameLine(plain, line)->setColor(frameLine(w(), line)->color());
     }
-    plain.Shape3()->setFillColor(w().Shape3()->fillColor());
+    ticketPanel(plain)->setFillColor(ticketPanel(w())->fillColor());
 
     const QImage onScreen = w().screen()->grabWindow(w().winId()).toImage();
     if (onScreen.isNull())
@@ -248,19 +250,19 @@ void TestRunOnScreen::newRunRestoresTheDesignColours() {
     w().run().highlightTick();
     w().run().highlightTick();
     verifyLineColours(1, palette::orange, palette::orange);
-    QCOMPARE(w().Shape3()->fillColor(), palette::green);
+    QCOMPARE(ticketPanel(w())->fillColor(), palette::green);
 
     setTicket(w(), QStringList(30, "40"));
-    w().Command3()->click();
+    checkAllButton(w())->click();
     // Nothing of the last run's results shows while the new one runs.
-    QCOMPARE(w().Label9()->text(), "0");
-    QCOMPARE(w().Label4()->text(), QString());
-    QCOMPARE(w().List1()->count(), 0);
-    QCOMPARE(w().Text2()->toPlainText(), QString());
+    QCOMPARE(drawHitCount(w())->text(), "0");
+    QCOMPARE(progressBar(w())->text(), QString());
+    QCOMPARE(foundList(w())->count(), 0);
+    QCOMPARE(checkTrail(w())->toPlainText(), QString());
     for (int line = 1; line <= 5; ++line)
         verifyLineColours(line, palette::yellow, palette::red);
     verifyFrame(palette::red);
-    QCOMPARE(w().Shape3()->fillColor(), palette::black);
+    QCOMPARE(ticketPanel(w())->fillColor(), palette::black);
 }
 
 QTEST_MAIN(TestRunOnScreen)

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 using namespace deved;
+using namespace deved::testing;
 using deved::testing::MainWindowFixture;
 
 // The main window moved from a screen of one pixel density to one of twice that: its drawn

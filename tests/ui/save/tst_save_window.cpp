@@ -8,6 +8,7 @@
 #include "ui/kit/ShapeBox.h"
 #include "ui/kit/VbStyle.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/MainWindowControls.h"
 #include "ui/save/SaveWindow.h"
 #include "ui/save/SaveWindowVerticalLabel.h"
 
@@ -33,6 +34,7 @@
 #include <unistd.h>
 
 using namespace deved;
+using namespace deved::testing;
 
 namespace {
 
@@ -103,7 +105,7 @@ struct SaveFixture {
         for (int k = 0; k < 5; ++k)
             for (int j = 0; j < 5; ++j)
                 entries.append({section(k), kKeys[j], storedLine(lead, k, j)});
-        QVERIFY(ProfileStore(dir.path()).EscribeVarios(profile, entries).ok);
+        QVERIFY(ProfileStore(dir.path()).writeValues(profile, entries).ok);
     }
 
     QString path(const QString& profile) const { return ProfileStore(dir.path()).pathFor(profile); }
@@ -111,7 +113,7 @@ struct SaveFixture {
     QStringList storedSlot(const QString& profile, int k) const {
         QStringList lines;
         for (const QString& key : kKeys)
-            lines << ProfileStore(dir.path()).LeeIni(profile, section(k), key);
+            lines << ProfileStore(dir.path()).readValue(profile, section(k), key);
         return lines;
     }
 
@@ -125,7 +127,7 @@ struct SaveFixture {
     QStringList mainLines() const {
         QStringList lines;
         for (int line = 1; line <= 5; ++line)
-            lines << main->Text1(line)->text();
+            lines << lineBox(*main, line)->text();
         return lines;
     }
 
@@ -160,12 +162,12 @@ struct SaveFixture {
         save->Option1(1)->click();
         setBoxes(1, newLines());
         setTextFromCode(save->happio(), "40 41 42 43 01 02 03");
-        setTextFromCode(main->Text1(2), "22 22");
-        setTextFromCode(main->happio(3), "33");
+        setTextFromCode(lineBox(*main, 2), "22 22");
+        setTextFromCode(drawField(*main, 3), "33");
     }
 
     bool mainEditsKept() const {
-        return main->Text1(2)->text() == "22 22" && main->happio(3)->text() == "33";
+        return lineBox(*main, 2)->text() == "22 22" && drawField(*main, 3)->text() == "33";
     }
 
     bool showActive() const {
@@ -315,19 +317,19 @@ void TestSaveWindow::saveSlotWithYes() {
     QCOMPARE(f.storedSlot("ZE6", 0), f.expectedSlot(1, 0));
     QCOMPARE(f.greenBars(), QList<int>({5, 6, 7, 8, 9}));
     QCOMPARE(f.mainLines(), newLines());
-    QCOMPARE(f.main->numeros(7)->text(), "07");
+    QCOMPARE(ticketField(*f.main, 7)->text(), "07");
     QVERIFY(f.errors.isEmpty());
 }
 
 void TestSaveWindow::longStoredLineSavedWhole() {
     const QString longLine = "01 02 03 04 05 06 07 08 09 10"; // written by another program
     SaveFixture f;
-    QVERIFY(ProfileStore(f.dir.path()).EscribeIni("ZE6", "teki2", "B", longLine).ok);
+    QVERIFY(ProfileStore(f.dir.path()).writeValue("ZE6", "teki2", "B", longLine).ok);
     f.main->session().reloadCopies();
     QCOMPARE(f.save->SAV(6)->text(), longLine);
 
     f.save->Command1(1)->click();
-    QCOMPARE(ProfileStore(f.dir.path()).LeeIni("ZE6", "teki2", "B"), longLine);
+    QCOMPARE(ProfileStore(f.dir.path()).readValue("ZE6", "teki2", "B"), longLine);
 }
 
 void TestSaveWindow::declinedSaveChangesNothing_data() {
@@ -363,10 +365,10 @@ void TestSaveWindow::saveDraw() {
 
     f.save->Command1(5)->click();
     QCOMPARE(f.questions.size(), 1);
-    QCOMPARE(ProfileStore(f.dir.path()).LeeIni("ZE6", "happio", " "), "05 10 15 20 25 30 35");
+    QCOMPARE(ProfileStore(f.dir.path()).readValue("ZE6", "happio", " "), "05 10 15 20 25 30 35");
     const QStringList draw = {"05", "10", "15", "20", "25", "30", "35"};
     for (int k = 1; k <= 7; ++k)
-        QCOMPARE(f.main->happio(k)->text(), draw[k - 1]);
+        QCOMPARE(drawField(*f.main, k)->text(), draw[k - 1]);
     QCOMPARE(f.mainLines(), ticket);
     QCOMPARE(f.greenBars(), QList<int>());
 }
@@ -395,7 +397,7 @@ void TestSaveWindow::mistypedEntriesAreMarkedAndStillSaved() {
     w.save(0);
     w.save(SaveWindow::kDrawButton);
     QCOMPARE(f.storedSlot("ZE6", 0).first(), "44 05 05");
-    QCOMPARE(ProfileStore(f.dir.path()).LeeIni("ZE6", "happio", " "), "01 05 12 23 34 41 41");
+    QCOMPARE(ProfileStore(f.dir.path()).readValue("ZE6", "happio", " "), "01 05 12 23 34 41 41");
     QVERIFY(f.errors.isEmpty());
 
     setTextFromCode(w.SAV(0), "01 05 12 23 34 44");
@@ -423,7 +425,7 @@ void TestSaveWindow::slotSelection() {
     QCOMPARE(f.save->Label3()->text(), QStringLiteral("TEKI %1").arg(slot + 1));
     QCOMPARE(f.mainLines(), f.expectedSlot(1, slot));
     for (int m = 0; m < 4; ++m)
-        QCOMPARE(f.main->Option1(m)->isChecked(), m == mainSelected);
+        QCOMPARE(slotButton(*f.main, m + 1)->isChecked(), m == mainSelected);
 }
 
 void TestSaveWindow::pickedProfileKeepsSlot() {
@@ -433,7 +435,7 @@ void TestSaveWindow::pickedProfileKeepsSlot() {
 
     QTest::keyClick(f.save->Combo1(), Qt::Key_Down); // picks "Zavidar" from the list
     QCOMPARE(f.save->Combo1()->currentText(), "Zavidar");
-    QCOMPARE(f.main->Combo1()->currentText(), "Zavidar");
+    QCOMPARE(profileBox(*f.main)->currentText(), "Zavidar");
     for (int k = 0; k < 5; ++k)
         QCOMPARE(f.boxes(k), f.expectedSlot(2, k));
     QCOMPARE(f.save->happio()->text(), storedDraw(2));
@@ -468,8 +470,8 @@ void TestSaveWindow::onlyAPickFromTheListChangesProfile() {
     QFETCH(QString, ending);
 
     SaveFixture f;
-    ProfileSelector* box = inSaveWindow ? f.save->Combo1() : f.main->Combo1();
-    ProfileSelector* other = inSaveWindow ? f.main->Combo1() : f.save->Combo1();
+    ProfileSelector* box = inSaveWindow ? f.save->Combo1() : profileBox(*f.main);
+    ProfileSelector* other = inSaveWindow ? profileBox(*f.main) : f.save->Combo1();
     QWidget* window = box->window(); // the only window shown: it is the active one
     window->show();
     window->activateWindow();
@@ -482,7 +484,7 @@ void TestSaveWindow::onlyAPickFromTheListChangesProfile() {
         QTest::keyClick(other, Qt::Key_Down); // picks "Zavidar" there
     }
     const QString otherName = other->currentText();
-    setTextFromCode(f.main->Text1(1), "77"); // "TEKI 1" is selected: a pick would reload both
+    setTextFromCode(lineBox(*f.main, 1), "77"); // "TEKI 1" is selected: a pick would reload both
     setTextFromCode(f.save->SAV(0), "77");
 
     QWheelEvent wheelUp(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
@@ -492,7 +494,7 @@ void TestSaveWindow::onlyAPickFromTheListChangesProfile() {
     } else if (ending == "focus leaves") {
         box->setFocus();
         QVERIFY(box->lineEdit()->hasFocus());
-        (inSaveWindow ? f.save->SAV(11) : f.main->Text1(2))->setFocus();
+        (inSaveWindow ? f.save->SAV(11) : lineBox(*f.main, 2))->setFocus();
     } else {
         box->clearFocus();
         QCoreApplication::sendEvent(box, &wheelUp);
@@ -501,7 +503,7 @@ void TestSaveWindow::onlyAPickFromTheListChangesProfile() {
     }
     QCOMPARE(box->currentText(), "Zavidar");
     QCOMPARE(other->currentText(), otherName);
-    QCOMPARE(f.main->Text1(1)->text(), "77");
+    QCOMPARE(lineBox(*f.main, 1)->text(), "77");
     QCOMPARE(f.save->SAV(0)->text(), "77");
 
     if (ending == "wheel") { // with the focus, the wheel picks like the arrow keys
@@ -517,7 +519,7 @@ void TestSaveWindow::onlyAPickFromTheListChangesProfile() {
 void TestSaveWindow::longProfileNameShowsItsStart() {
     SaveFixture f;
     QLineEdit* name = f.save->Combo1()->lineEdit();
-    QTest::keyClick(f.main->Combo1(), Qt::Key_Down); // picked in the main window
+    QTest::keyClick(profileBox(*f.main), Qt::Key_Down); // picked in the main window
     QCOMPARE(name->text(), "Zavidar");
     QCOMPARE(name->cursorPosition(), 0);
 
@@ -540,7 +542,7 @@ void TestSaveWindow::typedProfileNameWritesItsOwnFile() {
     QLineEdit* name = f.save->Combo1()->lineEdit();
     name->clear();
     QTest::keyClicks(name, "Prueba");
-    QCOMPARE(f.main->Combo1()->currentText(), "ZE6");
+    QCOMPARE(profileBox(*f.main)->currentText(), "ZE6");
     f.setBoxes(0, newLines());
 
     f.save->Command1(0)->click();
@@ -611,7 +613,7 @@ void TestSaveWindow::closeAndShowAgain() {
         QCOMPARE(f.save->Picture1(p)->isHidden(), p != 0);
     QCOMPARE(f.save->Label3()->text(), "TEKI 1");
     QCOMPARE(f.greenBars(), QList<int>());
-    QVERIFY(f.main->Option1(0)->isChecked());
+    QVERIFY(slotButton(*f.main, 1)->isChecked());
     QCOMPARE(f.mainLines(), f.expectedSlot(1, 0));
 
     QVERIFY(f.showActive());

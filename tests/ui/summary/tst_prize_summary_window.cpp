@@ -15,7 +15,7 @@
 #include <QTableWidget>
 
 using namespace deved;
-using deved::testing::MainWindowFixture;
+using namespace deved::testing;
 using deved::testing::writeFile;
 
 namespace {
@@ -328,19 +328,19 @@ void TestPrizeSummaryWindow::reachedFromTheMainWindow() {
     QVERIFY(!w.summaryWindow());
 
     if (way == "button") {
-        QTest::mouseClick(w.summaryButton(), Qt::LeftButton);
+        QTest::mouseClick(summaryButton(w), Qt::LeftButton);
     } else if (way == "tab") {
-        w.Option1(3)->setFocus();
+        slotButton(w, 4)->setFocus();
         QTest::keyClick(&w, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.summaryButton());
+        QCOMPARE(QApplication::focusWidget(), summaryButton(w));
         // It comes between the slot buttons and "Insertar manual".
         QTest::keyClick(&w, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.Command5());
+        QCOMPARE(QApplication::focusWidget(), insertButton(w));
         QTest::keyClick(&w, Qt::Key_Backtab);
-        QTest::keyClick(w.summaryButton(), Qt::Key_Space);
+        QTest::keyClick(summaryButton(w), Qt::Key_Space);
     } else {
         if (way.endsWith("field"))
-            w.numeros(7)->setFocus();
+            ticketField(w, 7)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
     }
     PrizeSummaryWindow* summary = w.summaryWindow();
@@ -349,7 +349,7 @@ void TestPrizeSummaryWindow::reachedFromTheMainWindow() {
     // The fixture's ZE6: slot 1 line A is the draw itself, so it holds all six.
     QCOMPARE(summary->table()->item(0, Numbers)->text(), "01 05 12 23 34 41");
     QCOMPARE(summary->table()->item(0, Prize)->text(), "1º");
-    w.happio(6)->setText("40");
+    drawField(w, 6)->setText("40");
     QCOMPARE(summary->table()->item(0, Prize)->text(), "3º");
 
     QTest::keyClick(summary->table(), Qt::Key_Escape);

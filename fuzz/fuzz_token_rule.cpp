@@ -6,6 +6,7 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    deved::fuzz::checkExtract(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
+    deved::fuzz::checkTokenRule(
+        QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
     return 0;
 }

@@ -12,6 +12,6 @@ namespace deved {
 // returned whole and untrimmed as token 1 ('05 ' stays '05 '). Segments outside 1..10 give the
 // empty text. The result for every input is fixed by this scanner, because the number fields
 // show exactly what it returns.
-QString Extract(const QString& text, int segment);
+QString tokenAt(const QString& text, int segment);
 
 } // namespace deved

@@ -1,6 +1,6 @@
 #include "Properties.h"
 
-#include "model/Extract.h"
+#include "model/TokenRule.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +25,7 @@ int segmentFrom(char byte) {
 // What holds for any text: the result is a piece of the text, without spaces, except for a first
 // token that is the whole text (returned untrimmed, so with its one trailing space if any).
 void checkAnyText(const QString& text, int segment) {
-    const QString token = Extract(text, segment);
+    const QString token = tokenAt(text, segment);
     if (segment < 1 || segment > kMaxTokens)
         require(token.isEmpty(), "a segment outside 1..10 gives an empty text");
     require(token.size() <= text.size(), "the token is no longer than the text");
@@ -46,13 +46,13 @@ void checkJoinedTokens(const QString& text) {
         token.truncate(kLongestToken);
     const QString joined = tokens.join(u' ');
     for (int segment = 1; segment <= kMaxTokens; ++segment)
-        require(Extract(joined, segment) == tokens.value(segment - 1),
+        require(tokenAt(joined, segment) == tokens.value(segment - 1),
                 "a line string of single-spaced tokens splits back into its tokens");
 }
 
 } // namespace
 
-void checkExtract(QByteArrayView input) {
+void checkTokenRule(QByteArrayView input) {
     if (input.isEmpty())
         return;
     const QString text = QString::fromLatin1(input.sliced(1));

@@ -1,10 +1,10 @@
-#include "model/Extract.h"
+#include "model/TokenRule.h"
 
 #include <QTest>
 
-using deved::Extract;
+using deved::tokenAt;
 
-class TestExtract : public QObject {
+class TestTokenRule : public QObject {
     Q_OBJECT
 private slots:
     void tokens_data();
@@ -12,7 +12,7 @@ private slots:
     void emptyTextHasOnlyEmptyTokens();
 };
 
-void TestExtract::tokens_data() {
+void TestTokenRule::tokens_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("segment");
     QTest::addColumn<QString>("expected");
@@ -51,17 +51,17 @@ void TestExtract::tokens_data() {
     QTest::newRow("tab is part of a token") << "\t05 06" << 1 << "\t05";
 }
 
-void TestExtract::tokens() {
+void TestTokenRule::tokens() {
     QFETCH(QString, text);
     QFETCH(int, segment);
     QFETCH(QString, expected);
-    QCOMPARE(Extract(text, segment), expected);
+    QCOMPARE(tokenAt(text, segment), expected);
 }
 
-void TestExtract::emptyTextHasOnlyEmptyTokens() {
+void TestTokenRule::emptyTextHasOnlyEmptyTokens() {
     for (int segment = -1; segment <= 12; ++segment)
-        QCOMPARE(Extract(QString(), segment), QString());
+        QCOMPARE(tokenAt(QString(), segment), QString());
 }
 
-QTEST_APPLESS_MAIN(TestExtract)
-#include "tst_extract.moc"
+QTEST_APPLESS_MAIN(TestTokenRule)
+#include "tst_token_rule.moc"

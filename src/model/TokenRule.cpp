@@ -1,4 +1,4 @@
-#include "model/Extract.h"
+#include "model/TokenRule.h"
 
 namespace deved {
 
@@ -27,7 +27,7 @@ QStringView midFrom(QStringView text, qsizetype start, qsizetype length) {
 
 } // namespace
 
-QString Extract(const QString& text, int segment) {
+QString tokenAt(const QString& text, int segment) {
     qsizetype start = 1;
     for (int i = 1; i <= kMaxTokens; ++i) {
         qsizetype step = 0;
