@@ -630,7 +630,7 @@ void MainWindow::backWithPicture(BlinkingLabel* label) {
 void MainWindow::showCelebration() {
     if (!celebration_)
         celebration_ = new CelebrationWindow(this);
-    celebration_->Show();
+    celebration_->showFullScreenInFront();
 }
 
 // --- Options menu, exit and dragging ---------------------------------------------------------
