@@ -52,7 +52,7 @@ Load measure(deved::CelebrationWindow& window, int ms) {
 int measureOnThisScreen(int argc, char* argv[]) {
     QApplication app(argc, argv);
     deved::CelebrationWindow window;
-    window.Show();
+    window.showFullScreenInFront();
 
     // Let the first showing settle before measuring.
     QEventLoop settle;

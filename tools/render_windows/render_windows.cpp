@@ -280,7 +280,7 @@ bool renderAll(const QString& profiles, const QString& folder) {
 
     std::mt19937 engine(kStarSeed);
     CelebrationWindow celebration(nullptr, [&engine] { return std::ldexp(double(engine()), -32); });
-    celebration.Show();
+    celebration.showFullScreenInFront();
     // Before it can tick while the window settles, which takes as long as the machine takes.
     celebration.animationTimer()->stop();
     if (!renderer.settled(&celebration, QStringLiteral("the celebration")))

@@ -1,6 +1,7 @@
 #include "ui/celebration/CelebrationWindow.h"
 
 #include "ui/kit/AccessibleControl.h"
+#include "ui/kit/DesignControls.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/VbStyle.h"
 #include "ui/kit/WindowActivation.h"
@@ -94,6 +95,7 @@ CelebrationWindow::CelebrationWindow(QWidget* parent)
 
 CelebrationWindow::CelebrationWindow(QWidget* parent, RandomSource random)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), stars_(std::move(random)) {
+    setObjectName(QStringLiteral("OMEDETOU"));
     setWindowTitle(QStringLiteral("Form4"));
     // The title is the design's; a screen reader says what the window is.
     AccessibleControl::describeWindow(this);
@@ -105,28 +107,30 @@ CelebrationWindow::CelebrationWindow(QWidget* parent, RandomSource random)
     setPalette(pal);
     resize(px(11895), px(6180));
 
-    label2_ = new QLabel(QStringLiteral("............. OMEDETOU ............."), this);
-    label2_->setFont(designFont(Face::SansSerif, 24, {.bold = true}));
-    setTextColor(label2_, palette::highlightText);
-    label2_->setAlignment(Qt::AlignCenter);
-    label2_->adjustSize();
-    label2_->move(kCaptionPlace);
+    caption_ = new QLabel(QStringLiteral("............. OMEDETOU ............."), this);
+    caption_->setObjectName(designName("Label2", 0));
+    caption_->setFont(designFont(Face::SansSerif, 24, {.bold = true}));
+    setTextColor(caption_, palette::highlightText);
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->adjustSize();
+    caption_->move(kCaptionPlace);
 
-    label1_ = new QLabel(tr("Salir"), this);
-    label1_->setFont(
+    exitLink_ = new QLabel(tr("Salir"), this);
+    exitLink_->setObjectName(QStringLiteral("Label1"));
+    exitLink_->setFont(
         designFont(Face::SansSerif, 18, {.bold = true, .italic = true, .underline = true}));
-    setTextColor(label1_, palette::orange);
-    label1_->setAlignment(Qt::AlignCenter);
-    label1_->setGeometry(QRect(kSalirPlace, QSize(px(1215), px(495))));
-    label1_->setCursor(Qt::PointingHandCursor);
-    label1_->installEventFilter(this);
+    setTextColor(exitLink_, palette::orange);
+    exitLink_->setAlignment(Qt::AlignCenter);
+    exitLink_->setGeometry(QRect(kSalirPlace, QSize(px(1215), px(495))));
+    exitLink_->setCursor(Qt::PointingHandCursor);
+    exitLink_->installEventFilter(this);
 
     animationTimer_ = new QTimer(this);
     animationTimer_->setInterval(kFrameIntervalMs);
     connect(animationTimer_, &QTimer::timeout, this, &CelebrationWindow::animateFrame);
 }
 
-void CelebrationWindow::Show() {
+void CelebrationWindow::showFullScreenInFront() {
     QScreen* target = parentWidget() ? parentWidget()->screen() : screen();
     if (target)
         setGeometry(target->geometry());
@@ -238,10 +242,10 @@ void CelebrationWindow::releasePixels() {
 }
 
 bool CelebrationWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == label1_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == exitLink_ && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&
-            label1_->rect().contains(mouse->position().toPoint()))
+            exitLink_->rect().contains(mouse->position().toPoint()))
             hide();
     }
     return QWidget::eventFilter(watched, event);
@@ -302,8 +306,8 @@ void CelebrationWindow::resizeEvent(QResizeEvent* event) {
         clearPixels(); // a hidden window gets its pixels when shown
     // On a small screen (or a large text scale) "Salir" would fall off the window, and with it
     // the way out.
-    label2_->move(keptInside(kCaptionPlace, label2_, rect()));
-    label1_->move(keptInside(kSalirPlace, label1_, rect()));
+    caption_->move(keptInside(kCaptionPlace, caption_, rect()));
+    exitLink_->move(keptInside(kSalirPlace, exitLink_, rect()));
     QWidget::resizeEvent(event);
 }
 

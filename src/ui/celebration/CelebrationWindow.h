@@ -15,6 +15,9 @@ namespace deved {
 // background. The stars are placed at the first showing and then move on a timer while the
 // window is visible; hiding the window stops them where they are and showing it again goes on
 // from there.
+//
+// Its two controls keep the design's names as object names: the caption (OMEDETOU between dots)
+// is "Label2(0)", the "Salir" link "Label1". The window itself is "OMEDETOU".
 class CelebrationWindow : public QWidget, private StarField::Canvas {
     Q_OBJECT
 public:
@@ -22,14 +25,13 @@ public:
     // As above, with the star field drawing from `random` instead of a clock-seeded generator.
     CelebrationWindow(QWidget* parent, RandomSource random);
 
-    // Shows the window full screen and active; the first call also places the stars.
-    // Returns at once.
-    void Show();
+    // Shows the window full screen, in front and active; a question still waiting for its answer
+    // stays in front of it until it is answered. The first call also places the stars. Returns
+    // at once.
+    void showFullScreenInFront();
 
-    QLabel* Label1() const { return label1_; } // "Salir": a click hides the window
-    QLabel* Label2() const { return label2_; } // the caption
     QTimer* animationTimer() const { return animationTimer_; }
-    const StarField& stars() const { return stars_; }
+    const StarField& starField() const { return stars_; }
 
     // One frame of the animation: ten passes of the star field, then a repaint of what changed.
     void animateFrame();
@@ -60,10 +62,10 @@ private:
     StarField stars_;
     // What the stars painted while the window was shown; the paint event shows it.
     StarPixels pixels_;
-    bool painting_ = false; // whether frames paint: only while shown
-    qreal pixelScale_ = 1;  // device pixels per logical pixel
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
+    bool painting_ = false;      // whether frames paint: only while shown
+    qreal pixelScale_ = 1;       // device pixels per logical pixel
+    QLabel* exitLink_ = nullptr; // "Salir"
+    QLabel* caption_ = nullptr;
     QTimer* animationTimer_ = nullptr;
 };
 

@@ -33,9 +33,9 @@ void StarField::seed(const Canvas& canvas) {
     if (seeded_)
         return;
     seeded_ = true;
-    NumEstrellas_ = kStarCount;
-    for (int i = 1; i <= NumEstrellas_; ++i) {
-        Star& star = Estrellas_[i];
+    starCount_ = kStarCount;
+    for (int i = 1; i <= starCount_; ++i) {
+        Star& star = stars_[i];
         star.x = std::floor(draw() * static_cast<float>(canvas.widthTwips()));
         star.y = std::floor(draw() * static_cast<float>(canvas.heightTwips()));
         star.speed = 10.0f + draw() * 20.0f;
@@ -43,8 +43,8 @@ void StarField::seed(const Canvas& canvas) {
 }
 
 void StarField::pass(Canvas& canvas) {
-    for (int i = 1; i <= NumEstrellas_; ++i) {
-        Star& star = Estrellas_[i];
+    for (int i = 1; i <= starCount_; ++i) {
+        Star& star = stars_[i];
         float previousX = star.x;
         float previousY = star.y;
         star.y += star.speed;

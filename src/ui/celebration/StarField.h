@@ -45,28 +45,30 @@ public:
 
     explicit StarField(RandomSource random);
 
-    // Places stars 1..NumEstrellas at random on the canvas, drawing x, y and speed in that order
+    // Places stars 1..starCount() at random on the canvas, drawing x, y and speed in that order
     // for each star. Nothing is painted. Only the first call does anything.
     void seed(const Canvas& canvas);
     bool isSeeded() const { return seeded_; }
 
-    // One animation pass over stars 1..NumEstrellas in order.
+    // One animation pass over stars 1..starCount() in order.
     void pass(Canvas& canvas);
 
     // The grey level of a star falling at `speed` twips per pass: 8 x (speed - 10) + 60 in single
     // precision, rounded half to even, at most 255.
     static int greyLevel(float speed);
 
-    int NumEstrellas() const { return NumEstrellas_; }
-    const std::array<Star, kCapacity>& Estrellas() const { return Estrellas_; }
+    // The number of stars: 0 until they are placed, then kStarCount.
+    int starCount() const { return starCount_; }
+    // Every record, 0..1000; stars 1..starCount() are the ones in use.
+    const std::array<Star, kCapacity>& stars() const { return stars_; }
 
 private:
     // One draw from the random source, in single precision and strictly below 1.
     float draw();
 
     RandomSource random_;
-    std::int16_t NumEstrellas_ = 0; // set when the stars are placed
-    std::array<Star, kCapacity> Estrellas_{};
+    std::int16_t starCount_ = 0; // set when the stars are placed
+    std::array<Star, kCapacity> stars_{};
     bool seeded_ = false;
 };
 

@@ -481,7 +481,7 @@ void MainWindow::showProgress(int step, bool done) {
 void MainWindow::showCelebration() {
     if (!celebration_)
         celebration_ = new CelebrationWindow(this);
-    celebration_->Show();
+    celebration_->showFullScreenInFront();
 }
 
 // --- Events ----------------------------------------------------------------------------------

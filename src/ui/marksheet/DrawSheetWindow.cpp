@@ -1,6 +1,7 @@
 #include "ui/marksheet/DrawSheetWindow.h"
 
 #include "model/TicketLayout.h"
+#include "ui/kit/DesignControls.h"
 #include "ui/kit/FlatButton.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/VbStyle.h"
@@ -23,42 +24,46 @@ constexpr int kRecessMargin = 6; // pixels of recess floor around the bonus disp
 
 DrawSheetWindow::DrawSheetWindow(QWidget* parent)
     : MarkSheetWindow(QStringLiteral("Atari Bango"), 3285, 6345, parent),
-      column_(this, kGridOrigin) {
+      column_(this, kGridOrigin, 0) {
+    setObjectName(QStringLiteral("Form4"));
     plate().addRecess(twipsRect(marksheet::frameRect(kGridOrigin)));
     column_.panel()->setRowLabelsVisible(true);
 
-    label8_ = new QLabel(QStringLiteral("Atari Bango"), this);
-    label8_->setGeometry(twipsRect(480, 270, 1575, 375));
-    label8_->setAlignment(Qt::AlignCenter);
-    label8_->setFont(boldFont(Face::SansSerif, 12));
-    setTextColor(label8_, palette::cyan);
+    auto* title = new QLabel(QStringLiteral("Atari Bango"), this);
+    title->setObjectName(designName("Label8", 0));
+    title->setGeometry(twipsRect(480, 270, 1575, 375));
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(boldFont(Face::SansSerif, 12));
+    setTextColor(title, palette::cyan);
 
-    label2_ = new QLabel(QStringLiteral("0"), this);
-    label2_->setTextFormat(Qt::PlainText); // the user's text, never read as markup
-    label2_->setGeometry(twipsRect(2280, 3000, 735, 495));
-    label2_->setAlignment(Qt::AlignCenter);
-    label2_->setFont(boldFont(Face::SansSerif, 24));
-    setTextColor(label2_, palette::green);
-    plate().addRecess(
-        label2_->geometry().adjusted(-kRecessMargin, -kRecessMargin, kRecessMargin, kRecessMargin));
+    bonusDisplay_ = new QLabel(QStringLiteral("0"), this);
+    bonusDisplay_->setObjectName(QStringLiteral("Label2"));
+    bonusDisplay_->setTextFormat(Qt::PlainText); // the user's text, never read as markup
+    bonusDisplay_->setGeometry(twipsRect(2280, 3000, 735, 495));
+    bonusDisplay_->setAlignment(Qt::AlignCenter);
+    bonusDisplay_->setFont(boldFont(Face::SansSerif, 24));
+    setTextColor(bonusDisplay_, palette::green);
+    plate().addRecess(bonusDisplay_->geometry().adjusted(-kRecessMargin, -kRecessMargin,
+                                                         kRecessMargin, kRecessMargin));
 
     // The plate above the bonus display, between the column's frame and the window's edge,
     // says what the number is.
-    bonusCaption_ = new QLabel(tr("Complementario"), this);
-    bonusCaption_->setGeometry(twipsRect(2077, 2610, 1140, 255));
-    bonusCaption_->setAlignment(Qt::AlignCenter);
-    bonusCaption_->setFont(designFont(Face::SansSerif, 7.5));
-    setTextColor(bonusCaption_, palette::black);
-    label2_->setAccessibleName(tr("Número complementario"));
+    auto* bonusCaption = new QLabel(tr("Complementario"), this);
+    bonusCaption->setObjectName(QStringLiteral("bonusCaption"));
+    bonusCaption->setGeometry(twipsRect(2077, 2610, 1140, 255));
+    bonusCaption->setAlignment(Qt::AlignCenter);
+    bonusCaption->setFont(designFont(Face::SansSerif, 7.5));
+    setTextColor(bonusCaption, palette::black);
+    bonusDisplay_->setAccessibleName(tr("Número complementario"));
 
-    command10_ = makeCloseButton(QRect(2565, 240, 255, 240), palette::lightBlue);
-    connect(command10_, &FlatButton::clicked, this, &QWidget::hide);
+    FlatButton* closeButton = makeCloseButton(QRect(2565, 240, 255, 240), palette::lightBlue);
+    connect(closeButton, &FlatButton::clicked, this, &QWidget::hide);
 }
 
 void DrawSheetWindow::open(const std::array<QString, kDrawFields>& draw) {
     // The bonus is shown apart and never marked.
     column_.showNumbers(std::span<const QString, kMainDrawFields>(draw.data(), kMainDrawFields));
-    label2_->setText(draw[kDrawFields - 1]);
+    bonusDisplay_->setText(draw[kDrawFields - 1]);
     showInFront(this);
 }
 

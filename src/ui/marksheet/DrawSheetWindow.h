@@ -12,14 +12,18 @@ class QLabel;
 
 namespace deved {
 
-class FlatButton;
-class MarkSheetPanel;
-class ShapeBox;
-
 // The draw view "Atari Bango": the draw as a mark sheet, one column of 43 cells with the six
 // main numbers marked and captioned, and the bonus number apart in large digits.
 //
 // It is a snapshot: it shows the draw it was last opened with until it is opened again.
+//
+// Its controls, top to bottom, with their object names (the design's names):
+// - the title "Atari Bango" ("Label8(0)") over the column;
+// - the column (see MarkSheetColumn): caption "Label1" with the six main numbers, panel
+//   "Label7(0)" with the cells and the row labels, which are always shown, frame "Shape6(0)";
+// - right of it the bonus display ("Label2") in large green digits, and above it the caption
+//   "Complementario" ("bonusCaption"), which the design does not have;
+// - the "X" in the top right corner ("Command10"), which hides the view.
 class DrawSheetWindow : public MarkSheetWindow {
     Q_OBJECT
 public:
@@ -31,20 +35,9 @@ public:
     bool isMarked(int number) const; // 1..43
     bool rowLabelsVisible() const;
 
-    QLabel* caption() const { return column_.caption(); }      // Label1: the six main numbers
-    MarkSheetPanel* Label7() const { return column_.panel(); } // the panel with the cells
-    ShapeBox* Shape6() const { return column_.frame(); }
-    QLabel* Label8() const { return label8_; }             // title "Atari Bango"
-    QLabel* Label2() const { return label2_; }             // bonus display
-    QLabel* bonusCaption() const { return bonusCaption_; } // "Complementario" above it
-    FlatButton* Command10() const { return command10_; }   // "X": hides the view
-
 private:
     MarkSheetColumn column_;
-    QLabel* label8_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* bonusCaption_ = nullptr;
-    FlatButton* command10_ = nullptr;
+    QLabel* bonusDisplay_ = nullptr;
 };
 
 } // namespace deved

@@ -1,6 +1,7 @@
 #include "ui/marksheet/MarkSheetColumn.h"
 
 #include "model/NumberText.h"
+#include "ui/kit/DesignControls.h"
 #include "ui/kit/ShapeBox.h"
 #include "ui/kit/VbStyle.h"
 #include "ui/marksheet/MarkSheetGeometry.h"
@@ -13,15 +14,18 @@ namespace deved {
 
 using namespace marksheet;
 
-MarkSheetColumn::MarkSheetColumn(QWidget* window, QPoint gridOrigin) {
+MarkSheetColumn::MarkSheetColumn(QWidget* window, QPoint gridOrigin, int index) {
     // Created back to front: the panel lies behind the frame, which only draws its outline.
     panel_ = new MarkSheetPanel(window, gridOrigin);
+    panel_->setObjectName(designName("Label7", index));
 
     frame_ = new ShapeBox(window, palette::systemDark, false);
+    frame_->setObjectName(designName("Shape6", index));
     frame_->setGeometry(twipsRect(frameRect(gridOrigin)));
     frame_->setBorder(palette::systemDark, 2);
 
     caption_ = new QLabel(window);
+    caption_->setObjectName(QStringLiteral("Label%1").arg(index + 1));
     caption_->setTextFormat(Qt::PlainText); // the user's texts, never read as markup
     caption_->setGeometry(twipsRect(captionRect(gridOrigin)));
     caption_->setAlignment(Qt::AlignCenter);

@@ -16,10 +16,15 @@ class ShapeBox;
 // One column of a mark sheet, built on a window around its grid origin: the grey panel with
 // the 43 cells and the row labels, the frame around it and the green caption above the cells.
 // The parts are the window's children; this class only keeps them together.
+//
+// The parts keep the design's names as object names. For the column at `index` (0 for the
+// window's first column, up to 4 for line E of the ticket view): the panel "Label7(index)", the
+// frame "Shape6(index)" and the caption "Label1".."Label5" (index + 1). The cells and the row
+// labels are painted on the panel, not controls of their own.
 class MarkSheetColumn {
 public:
     // `gridOrigin`: the top-left corner of the cell of number 1, in the window's twips.
-    MarkSheetColumn(QWidget* window, QPoint gridOrigin);
+    MarkSheetColumn(QWidget* window, QPoint gridOrigin, int index);
 
     MarkSheetPanel* panel() const { return panel_; }
     ShapeBox* frame() const { return frame_; }

@@ -34,6 +34,7 @@ MarkSheetWindow::MarkSheetWindow(const QString& title, int widthTwips, int heigh
 
 FlatButton* MarkSheetWindow::makeCloseButton(const QRect& twips, const QColor& background) {
     auto* button = new FlatButton(QStringLiteral("X"), background, this);
+    button->setObjectName(QStringLiteral("Command10")); // in both views
     button->setGeometry(twipsRect(twips));
     button->setFont(boldFont(Face::SansSerif, 9.75));
     button->setAccessibleName(tr("Cerrar %1").arg(windowTitle()));

@@ -22,8 +22,8 @@ public:
 protected:
     MetalPlate& plate() { return plate_; }
 
-    // The "X" button at `twips` in a window's corner, in the design's look; the window connects
-    // it to its own close step.
+    // The "X" button ("Command10") at `twips` in a window's corner, in the design's look; the
+    // window connects it to its own close step.
     FlatButton* makeCloseButton(const QRect& twips, const QColor& background);
 
     void paintEvent(QPaintEvent* event) override;

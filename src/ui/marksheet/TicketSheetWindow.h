@@ -10,21 +10,29 @@
 #include <optional>
 #include <vector>
 
-class QLabel;
 class QPlainTextEdit;
 
 namespace deved {
 
 class FlatButton;
-class MarkSheetPanel;
 class PrizeTag;
-class ShapeBox;
 
 // The ticket view "Tekki": the ticket as a mark sheet, one column of 43 cells for each line A
 // to E with the line's numbers as its caption, and all 30 numbers in a text box. A toggle shows
 // or hides the numbers printed across the rows of cells.
 //
 // It is a snapshot: it shows the ticket it was last opened with until it is opened again.
+//
+// Its controls, with their object names (the design's names, whose arrays count from 0: line A
+// is element 0):
+// - one column per line, left to right A..E (see MarkSheetColumn): caption "Label1".."Label5"
+//   with the line's six numbers, panel "Label7(0)".."Label7(4)" with the cells and the row
+//   labels, frame "Shape6(0)".."Shape6(4)";
+// - over each column its letter "A".."E" ("Label8(0)".."Label8(4)") and, right of the letter,
+//   the line's prize tier after a check ("prizeTier(1)".."prizeTier(5)", by line; the design
+//   has no tags);
+// - right of the columns the numbers box with all 30 numbers ("Text2"), under it the numbers
+//   toggle ("Command1"), and the "X" in the top right corner ("Command10").
 class TicketSheetWindow : public MarkSheetWindow {
     Q_OBJECT
 public:
@@ -36,36 +44,24 @@ public:
     // the prize tier of each line beside its letter where one is given (the last check's).
     void open(const std::array<QString, kTicketFields>& ticket, const Tiers& tiers = {});
 
-    // Column 0..4 is line A..E; number 1..43.
-    bool isMarked(int column, int number) const;
-    QColor markColor(int column, int number) const;
+    // Line 1..5 is A..E; number 1..43.
+    bool isMarked(int line, int number) const;
+    // Whether the numbers are printed across the rows of cells (the toggle's state).
     bool rowLabelsVisible() const;
-
-    QLabel* caption(int column) const { return columns_.at(column).caption(); } // Label1..Label5
-    MarkSheetPanel* Label7(int column) const { return columns_.at(column).panel(); } // panels
-    ShapeBox* Shape6(int column) const { return columns_.at(column).frame(); }       // frames
-    QLabel* Label8(int column) const { return letters_.at(column); } // column letters "A".."E"
-    PrizeTag* tier(int column) const { return tiers_.at(column); }   // "2º" beside the letter
-    QPlainTextEdit* Text2() const { return text2_; }                 // numbers box: all 30 numbers
-    FlatButton* Command1() const { return command1_; }               // number toggle
-    FlatButton* Command10() const { return command10_; }             // "X": hides the view
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    static constexpr int kColumns = kLines; // one column for each line of the ticket
-
+    const MarkSheetColumn& column(int line) const { return columns_.at(line - 1); }
     void setRowLabelsShown(bool shown);
     void toggleNumbers();
     void closeView();
 
-    std::vector<MarkSheetColumn> columns_;
-    std::array<QLabel*, kColumns> letters_{};
-    std::array<PrizeTag*, kColumns> tiers_{};
-    QPlainTextEdit* text2_ = nullptr;
-    FlatButton* command1_ = nullptr;
-    FlatButton* command10_ = nullptr;
+    std::vector<MarkSheetColumn> columns_; // lines A..E
+    std::array<PrizeTag*, kLines> tierTags_{};
+    QPlainTextEdit* numbersBox_ = nullptr;
+    FlatButton* numbersToggle_ = nullptr;
     bool numbersShown_ = false; // the numbers printed across the rows of cells
 };
 

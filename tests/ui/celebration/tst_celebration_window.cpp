@@ -1,4 +1,4 @@
-#include "ui/celebration/CelebrationWindow.h"
+#include "ui/celebration/CelebrationControls.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +15,8 @@
 
 using deved::CelebrationWindow;
 using deved::StarField;
+using deved::testing::caption;
+using deved::testing::exitLink;
 
 namespace {
 
@@ -28,8 +30,8 @@ deved::RandomSource countingRandom(const std::shared_ptr<int>& draws) {
 }
 
 std::vector<deved::Star> positions(const CelebrationWindow& window) {
-    const auto& stars = window.stars().Estrellas();
-    return {stars.begin() + 1, stars.begin() + 1 + window.stars().NumEstrellas()};
+    const auto& stars = window.starField().stars();
+    return {stars.begin() + 1, stars.begin() + 1 + window.starField().starCount()};
 }
 
 // The colour of the device pixel that holds a place given in twips.
@@ -57,7 +59,7 @@ private slots:
 void TestCelebrationWindow::showCoversTheScreenAndPlacesTheStars() {
     auto draws = std::make_shared<int>(0);
     CelebrationWindow window(nullptr, countingRandom(draws));
-    window.Show();
+    window.showFullScreenInFront();
     // The stars are placed at once: three draws each (frames that run later draw more).
     QCOMPARE(*draws, 3 * StarField::kStarCount);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -68,16 +70,16 @@ void TestCelebrationWindow::showCoversTheScreenAndPlacesTheStars() {
     QCOMPARE(window.geometry(), window.screen()->geometry());
     QCOMPARE(window.windowTitle(), QStringLiteral("Form4"));
     QVERIFY(window.windowFlags().testFlags(Qt::Tool | Qt::FramelessWindowHint));
-    QCOMPARE(window.Label2()->text(), QStringLiteral("............. OMEDETOU ............."));
-    QCOMPARE(window.Label1()->text(), QStringLiteral("Salir"));
-    QVERIFY(window.Label1()->isVisible());
-    QVERIFY(window.Label2()->isVisible());
+    QCOMPARE(caption(window)->text(), QStringLiteral("............. OMEDETOU ............."));
+    QCOMPARE(exitLink(window)->text(), QStringLiteral("Salir"));
+    QVERIFY(exitLink(window)->isVisible());
+    QVERIFY(caption(window)->isVisible());
     QVERIFY(window.animationTimer()->isActive());
 
     // A frame paints each star one device pixel wide in its grey.
     window.animationTimer()->stop();
     window.animateFrame();
-    const deved::Star star = window.stars().Estrellas()[1];
+    const deved::Star star = window.starField().stars()[1];
     const int level = StarField::greyLevel(star.speed);
     QCOMPARE(pixelAt(window, star.x, star.y), qRgb(level, level, level));
 }
@@ -85,20 +87,20 @@ void TestCelebrationWindow::showCoversTheScreenAndPlacesTheStars() {
 void TestCelebrationWindow::salirHidesAndShowGoesOnWithoutNewStars() {
     auto draws = std::make_shared<int>(0);
     CelebrationWindow window(nullptr, countingRandom(draws));
-    window.Show();
+    window.showFullScreenInFront();
     // The stars are placed at once: three draws each (frames that run later draw more).
     QCOMPARE(*draws, 3 * StarField::kStarCount);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.animateFrame();
 
-    QTest::mouseClick(window.Label1(), Qt::LeftButton);
+    QTest::mouseClick(exitLink(window), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     QVERIFY(!window.animationTimer()->isActive());
     const std::vector<deved::Star> before = positions(window);
     const int drawsBefore = *draws;
     const deved::Star star = before.front();
 
-    window.Show();
+    window.showFullScreenInFront();
     QVERIFY(window.isVisible());
     QVERIFY(window.animationTimer()->isActive());
     QCOMPARE(*draws, drawsBefore);
@@ -120,19 +122,19 @@ void TestCelebrationWindow::escapeAndSalirCloseItOnAnyScreen_data() {
 void TestCelebrationWindow::escapeAndSalirCloseItOnAnyScreen() {
     QFETCH(QSize, size);
     CelebrationWindow window;
-    window.Show();
+    window.showFullScreenInFront();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.showNormal();
     window.resize(size);
     QTRY_COMPARE(window.size(), size);
     // The way out stays on the window.
-    QVERIFY(window.rect().contains(window.Label1()->geometry()));
+    QVERIFY(window.rect().contains(exitLink(window)->geometry()));
     // So does the middle of the caption.
-    QVERIFY(window.rect().contains(window.Label2()->geometry().center()));
-    QTest::mouseClick(window.Label1(), Qt::LeftButton);
+    QVERIFY(window.rect().contains(caption(window)->geometry().center()));
+    QTest::mouseClick(exitLink(window), Qt::LeftButton);
     QVERIFY(!window.isVisible());
 
-    window.Show();
+    window.showFullScreenInFront();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
@@ -143,7 +145,7 @@ void TestCelebrationWindow::framesRepaintEveryChangedPixel() {
     // exactly what painting the whole window shows.
     auto draws = std::make_shared<int>(0);
     CelebrationWindow window(nullptr, countingRandom(draws));
-    window.Show();
+    window.showFullScreenInFront();
     // The stars are placed at once: three draws each (frames that run later draw more).
     QCOMPARE(*draws, 3 * StarField::kStarCount);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -173,7 +175,7 @@ void TestCelebrationWindow::paintsTheSameOnAPainterOfAnyKind() {
     QFETCH(bool, wholeWindow);
     auto draws = std::make_shared<int>(0);
     CelebrationWindow window(nullptr, countingRandom(draws));
-    window.Show();
+    window.showFullScreenInFront();
     // The stars are placed at once: three draws each (frames that run later draw more).
     QCOMPARE(*draws, 3 * StarField::kStarCount);
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -222,7 +224,7 @@ void TestCelebrationWindow::anOpenQuestionStaysInFront() {
     bool questionInFront = false;
     QTimer::singleShot(0, &question, [&] {
         questionActive = QTest::qWaitFor([&] { return QApplication::activeWindow() == &question; });
-        window.Show();
+        window.showFullScreenInFront();
         shown = window.isVisible();
         QCoreApplication::processEvents(); // the activations asked for
         questionInFront = QApplication::activeWindow() == &question;

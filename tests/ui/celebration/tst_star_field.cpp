@@ -108,11 +108,11 @@ void TestStarField::seedingDrawsXYSpeedAndFirstPassErasesTheStart() {
     SeededField seeded{0.3, 0.7, 0.25};
     auto& [script, canvas, field] = seeded;
     QVERIFY(field.isSeeded());
-    QCOMPARE(field.NumEstrellas(), 325);
+    QCOMPARE(field.starCount(), 325);
     QCOMPARE(script->numbers.size(), size_t(0));
     QCOMPARE(script->overdrawn, 0);
 
-    const deved::Star& star = field.Estrellas()[1];
+    const deved::Star& star = field.stars()[1];
     QCOMPARE(star.x, 614.0f);
     QCOMPARE(star.y, 716.0f);
     QCOMPARE(star.speed, 15.0f);
@@ -127,7 +127,7 @@ void TestStarField::seedingDrawsXYSpeedAndFirstPassErasesTheStart() {
     QCOMPARE(canvas.points[1], (Point{false, 614, 731, StarField::greyLevel(15)}));
     // Record 0 is never touched: the last star painted is star 325, from (0, 0).
     QCOMPARE(canvas.points.back(), (Point{false, 0, 10, 60}));
-    QCOMPARE(field.Estrellas()[0].y, 0.0f);
+    QCOMPARE(field.stars()[0].y, 0.0f);
 }
 
 void TestStarField::starOnTheBottomEdgeWrapsOnePassLater() {
@@ -149,7 +149,7 @@ void TestStarField::starOnTheBottomEdgeWrapsOnePassLater() {
     QCOMPARE(script->overdrawn, 0);
     QCOMPARE(canvas.points[0], (Point{true, 0, 0, 0}));
     QCOMPARE(canvas.points[1], (Point{false, 512, 0, 80}));
-    const deved::Star& star = field.Estrellas()[1];
+    const deved::Star& star = field.stars()[1];
     QCOMPARE(star.speed, 12.5f);
     for (const Point& point : canvas.points)
         QVERIFY(!(point.x == 1024 && point.y == kHeight));

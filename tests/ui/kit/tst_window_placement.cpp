@@ -77,7 +77,7 @@ void TestWindowPlacement::windowsOpenWithTheirCloseButtonOnScreen() {
         break;
     case Window::Celebration: {
         auto* celebration = new CelebrationWindow(&main);
-        celebration->Show();
+        celebration->showFullScreenInFront();
         shown = celebration;
         break;
     }

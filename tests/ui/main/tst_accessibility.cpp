@@ -12,8 +12,7 @@
 #include "ui/kit/ShapeBox.h"
 #include "ui/kit/VbStyle.h"
 #include "ui/main/ResultAnnouncement.h"
-#include "ui/marksheet/DrawSheetWindow.h"
-#include "ui/marksheet/TicketSheetWindow.h"
+#include "ui/marksheet/SheetWindowControls.h"
 #include "ui/save/SaveWindow.h"
 #include "ui/summary/PrizeSummaryWindow.h"
 
@@ -105,16 +104,17 @@ void TestAccessibility::rolesAndNames_data() {
         "save window X", [](MainWindow& w) -> QWidget* { return w.saveWindow()->Command10(); },
         R::Button, "Cerrar Guardar");
     row(
-        "ticket view X", [](MainWindow& w) -> QWidget* { return w.ticketSheet()->Command10(); },
+        "ticket view X", [](MainWindow& w) -> QWidget* { return closeButton(*w.ticketSheet()); },
         R::Button, "Cerrar Tekki");
     row(
-        "draw view X", [](MainWindow& w) -> QWidget* { return w.drawSheet()->Command10(); },
+        "draw view X", [](MainWindow& w) -> QWidget* { return closeButton(*w.drawSheet()); },
         R::Button, "Cerrar Atari Bango");
     row(
-        "ticket view numbers", [](MainWindow& w) -> QWidget* { return w.ticketSheet()->Text2(); },
-        R::EditableText, "Números del boleto");
+        "ticket view numbers",
+        [](MainWindow& w) -> QWidget* { return numbersBox(*w.ticketSheet()); }, R::EditableText,
+        "Números del boleto");
     row(
-        "draw view bonus", [](MainWindow& w) -> QWidget* { return w.drawSheet()->Label2(); },
+        "draw view bonus", [](MainWindow& w) -> QWidget* { return bonusDisplay(*w.drawSheet()); },
         R::StaticText, "Número complementario");
     // The options menu.
     row(

@@ -9,8 +9,7 @@
 #include "ui/kit/Twips.h"
 #include "ui/kit/VbStyle.h"
 #include "ui/kit/WindowActivation.h"
-#include "ui/marksheet/DrawSheetWindow.h"
-#include "ui/marksheet/TicketSheetWindow.h"
+#include "ui/marksheet/SheetWindowControls.h"
 #include "ui/save/SaveWindow.h"
 
 #include <QClipboard>
@@ -613,11 +612,11 @@ void TestMainWindow::menuEntriesActAndHideThePanel() {
     QVERIFY(w.saveWindow()->isVisible());
     pick(3); // "Ver Tekki": the ticket as it is now
     QVERIFY(w.ticketSheet()->isVisible());
-    QCOMPARE(w.ticketSheet()->caption(0)->text(), "01 05 12 23 34 41");
-    QVERIFY(w.ticketSheet()->isMarked(4, 18));
+    QCOMPARE(testing::caption(*w.ticketSheet(), 1)->text(), "01 05 12 23 34 41");
+    QVERIFY(w.ticketSheet()->isMarked(5, 18));
     pick(4); // "Tekki Atari Bango"
     QVERIFY(w.drawSheet()->isVisible());
-    QCOMPARE(w.drawSheet()->caption()->text(), "11 12    ");
+    QCOMPARE(testing::caption(*w.drawSheet())->text(), "11 12    ");
     QVERIFY(w.drawSheet()->isMarked(12));
     pick(2); // "Verificar Todo"
     QVERIFY(w.run().isScanning());
@@ -675,7 +674,7 @@ void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack() {
 
     // What "X" sets back: the ticket view's numbers toggle, the save window's slot and bars.
     if (entry == 3)
-        w.ticketSheet()->Command1()->click();
+        testing::numbersToggle(*w.ticketSheet())->click();
     if (entry == 5) {
         w.saveWindow()->Option1(2)->click();
         w.saveWindow()->Shape1(10)->setFillColor(palette::green);
@@ -685,9 +684,9 @@ void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack() {
     else if (closedWith == "Esc")
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else if (entry == 3)
-        w.ticketSheet()->Command10()->click();
+        testing::closeButton(*w.ticketSheet())->click();
     else if (entry == 4)
-        w.drawSheet()->Command10()->click();
+        testing::closeButton(*w.drawSheet())->click();
     else
         w.saveWindow()->Command10()->click();
     QVERIFY(!window->isVisible());

@@ -7,7 +7,7 @@
 #include "ui/kit/VbStyle.h"
 #include "ui/main/EntryProblemDisplay.h"
 #include "ui/main/PrizeDisplay.h"
-#include "ui/marksheet/TicketSheetWindow.h"
+#include "ui/marksheet/SheetWindowControls.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -131,8 +131,8 @@ void TestPrizeAndEntryMarks::lineOfFiveAndTheBonus() {
 
     // The ticket view shows the check's tiers.
     w().runMenuEntry(OptionsMenu::Entry::TicketView);
-    QCOMPARE(w().ticketSheet()->tier(1)->text(), "2º");
-    QVERIFY(w().ticketSheet()->tier(0)->isHidden());
+    QCOMPARE(testing::tierTag(*w().ticketSheet(), 2)->text(), "2º");
+    QVERIFY(testing::tierTag(*w().ticketSheet(), 1)->isHidden());
 
     // "borrar" takes the tiers and the ring away, as it takes the counts.
     w().entry().clearTicket();
@@ -233,7 +233,7 @@ void TestPrizeAndEntryMarks::resultsOfAnEarlierTicket() {
     QCOMPARE(matchBar(w(), 1)->fillColor(), palette::green);
     // The ticket view names no prize of the earlier ticket.
     w().runMenuEntry(OptionsMenu::Entry::TicketView);
-    QVERIFY(w().ticketSheet()->tier(0)->isHidden());
+    QVERIFY(testing::tierTag(*w().ticketSheet(), 1)->isHidden());
 
     // The next check starts afresh, and shows the tiers again once it has counted.
     w().run().start();

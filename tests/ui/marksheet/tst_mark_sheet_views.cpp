@@ -1,10 +1,6 @@
-#include "ui/kit/FlatButton.h"
-#include "ui/kit/PrizeTag.h"
-#include "ui/kit/ShapeBox.h"
+#include "ui/marksheet/SheetWindowControls.h"
+
 #include "ui/kit/VbStyle.h"
-#include "ui/marksheet/DrawSheetWindow.h"
-#include "ui/marksheet/MarkSheetPanel.h"
-#include "ui/marksheet/TicketSheetWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,6 +13,7 @@
 #include <QWindow>
 
 using namespace deved;
+using namespace deved::testing;
 
 namespace {
 
@@ -37,9 +34,10 @@ Ticket countingTicket() {
     return ticket;
 }
 
-void setLine(Ticket& ticket, int column, const QStringList& texts) {
+// Line 1..5 (A..E) reading `texts`.
+void setLine(Ticket& ticket, int line, const QStringList& texts) {
     for (int k = 0; k < 6; ++k)
-        ticket[6 * column + k] = texts.at(k);
+        ticket[6 * (line - 1) + k] = texts.at(k);
 }
 
 // The colour painted in the middle of the cell of `number`, found from the layout of the sheet
@@ -94,39 +92,38 @@ private slots:
 };
 
 void MarkSheetViewsTest::ticketLineMarksAndCaption_data() {
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QStringList>("line");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QList<int>>("marked");
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown"); // the caption
 
-    QTest::newRow("full line in A") << 0 << QStringList{"01", "05", "12", "23", "34", "41"}
+    QTest::newRow("full line in A") << 1 << QStringList{"01", "05", "12", "23", "34", "41"}
                                     << QList<int>{1, 5, 12, 23, 34, 41} << "01 05 12 23 34 41";
     QTest::newRow("readings and non-numbers in C")
-        << 2 << QStringList{"5", "05 ", "00", "", "44", "99"} << QList<int>{5} << "5 05  00  44 99";
+        << 3 << QStringList{"5", "05 ", "00", "", "44", "99"} << QList<int>{5} << "5 05  00  44 99";
     QTest::newRow("markup in B, shown as typed")
-        << 1 << QStringList{"<b>05</b>", "06", "<u>7</u>", "08", "09", "10"}
+        << 2 << QStringList{"<b>05</b>", "06", "<u>7</u>", "08", "09", "10"}
         << QList<int>{6, 8, 9, 10} << "<b>05</b> 06 <u>7</u> 08 09 10";
-    QTest::newRow("repeated number in E") << 4 << QStringList{"43", "07", "7", "07", "x1", "-3"}
+    QTest::newRow("repeated number in E") << 5 << QStringList{"43", "07", "7", "07", "x1", "-3"}
                                           << QList<int>{7, 43} << "43 07 7 07 x1 -3";
 }
 
 void MarkSheetViewsTest::ticketLineMarksAndCaption() {
-    QFETCH(int, column);
-    QFETCH(QStringList, line);
+    QFETCH(int, line);
+    QFETCH(QStringList, texts);
     QFETCH(QList<int>, marked);
-    QFETCH(QString, caption);
+    QFETCH(QString, shown);
 
     TicketSheetWindow view;
     Ticket ticket = ticketOf(QStringLiteral("00"));
-    setLine(ticket, column, line);
+    setLine(ticket, line, texts);
     view.open(ticket);
 
-    for (int c = 0; c < 5; ++c) {
-        verifyPanel(view.Label7(c), c == column ? setOf(marked) : QSet<int>{}, palette::systemDark);
-        QCOMPARE(view.caption(c)->text(),
-                 c == column ? caption : QStringLiteral("00 00 00 00 00 00"));
-        QVERIFY(showsTextAsTyped(view.caption(c)));
-        QCOMPARE(view.Label8(c)->text(), QString(QChar(u'A' + c)));
+    for (int l = 1; l <= 5; ++l) {
+        verifyPanel(panel(view, l), l == line ? setOf(marked) : QSet<int>{}, palette::systemDark);
+        QCOMPARE(caption(view, l)->text(), l == line ? shown : QStringLiteral("00 00 00 00 00 00"));
+        QVERIFY(showsTextAsTyped(caption(view, l)));
+        QCOMPARE(letter(view, l)->text(), QString(QChar(u'A' + l - 1)));
     }
 }
 
@@ -142,8 +139,9 @@ void MarkSheetViewsTest::everyNumberCanBeMarkedInEveryColumn() {
             marked.insert(n);
         }
         view.open(ticket);
-        for (int c = 0; c < 5; ++c)
-            verifyPanel(view.Label7(c), marked, c == 4 ? palette::black : palette::systemDark);
+        for (int line = 1; line <= 5; ++line)
+            verifyPanel(panel(view, line), marked,
+                        line == 5 ? palette::black : palette::systemDark);
     }
 }
 
@@ -164,23 +162,24 @@ void MarkSheetViewsTest::numbersBoxHoldsTheFieldsAndDoesNotGrow() {
 
     TicketSheetWindow view;
     view.open(ticket);
-    QCOMPARE(view.Text2()->toPlainText(), text);
+    QPlainTextEdit* box = numbersBox(view);
+    QCOMPARE(box->toPlainText(), text);
 
     // Typing in the box, with the caret left anywhere, is forgotten at the next opening.
-    view.Text2()->moveCursor(QTextCursor::End);
-    view.Text2()->insertPlainText(QStringLiteral("12 "));
+    box->moveCursor(QTextCursor::End);
+    box->insertPlainText(QStringLiteral("12 "));
     view.open(ticket);
-    QCOMPARE(view.Text2()->toPlainText(), text);
+    QCOMPARE(box->toPlainText(), text);
 }
 
 void MarkSheetViewsTest::numbersToggleShowsHidesAndResetsOnClose() {
     TicketSheetWindow view;
     view.open(countingTicket());
-    FlatButton* toggle = view.Command1();
+    FlatButton* toggle = numbersToggle(view);
     const auto verifyState = [&](bool shown) {
         QCOMPARE(view.rowLabelsVisible(), shown);
-        for (int c = 0; c < 5; ++c)
-            QCOMPARE(view.Label7(c)->rowLabelsVisible(), shown);
+        for (int line = 1; line <= 5; ++line)
+            QCOMPARE(panel(view, line)->rowLabelsVisible(), shown);
         QCOMPARE(toggle->text(), shown ? "NO ver los Numeros" : "VER los Numeros");
         QCOMPARE(toggle->backgroundColor(), shown ? palette::greyE0 : palette::white);
     };
@@ -192,10 +191,10 @@ void MarkSheetViewsTest::numbersToggleShowsHidesAndResetsOnClose() {
     verifyState(false);
 
     toggle->click();
-    view.Command10()->click();
+    closeButton(view)->click();
     QVERIFY(view.isHidden());
     verifyState(false);
-    QVERIFY(view.isMarked(0, 1)); // closing keeps the sheet
+    QVERIFY(view.isMarked(1, 1)); // closing keeps the sheet
 
     view.open(countingTicket());
     QVERIFY(view.isVisible());
@@ -206,11 +205,12 @@ void MarkSheetViewsTest::tabLeavesTheNumbersBox() {
     TicketSheetWindow view;
     view.open(countingTicket());
     QVERIFY(QTest::qWaitForWindowActive(&view));
-    const QString numbers = view.Text2()->toPlainText();
-    view.Text2()->setFocus();
-    QTest::keyClick(view.Text2(), Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() != view.Text2());
-    QCOMPARE(view.Text2()->toPlainText(), numbers);
+    QPlainTextEdit* box = numbersBox(view);
+    const QString numbers = box->toPlainText();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != box);
+    QCOMPARE(box->toPlainText(), numbers);
 }
 
 // Thirty numbers take more rows than the box shows: it opens on the first and its scroll bar
@@ -219,7 +219,7 @@ void MarkSheetViewsTest::numbersBoxReachesEveryRow() {
     TicketSheetWindow view;
     view.open(countingTicket());
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QPlainTextEdit* box = view.Text2();
+    QPlainTextEdit* box = numbersBox(view);
     const QRect shown = box->viewport()->rect();
     QTextCursor start(box->document());
     QVERIFY(shown.contains(box->cursorRect(start)));
@@ -236,7 +236,7 @@ void MarkSheetViewsTest::numbersBoxReachesEveryRow() {
 void MarkSheetViewsTest::drawViewMarksMainNumbersButNotBonus_data() {
     QTest::addColumn<Draw>("draw");
     QTest::addColumn<QList<int>>("marked");
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown"); // the caption
 
     QTest::newRow("six numbers and bonus")
         << Draw{"01", "05", "12", "23", "34", "41", "07"} << QList<int>{1, 5, 12, 23, 34, 41}
@@ -251,7 +251,7 @@ void MarkSheetViewsTest::drawViewMarksMainNumbersButNotBonus_data() {
 void MarkSheetViewsTest::drawViewMarksMainNumbersButNotBonus() {
     QFETCH(Draw, draw);
     QFETCH(QList<int>, marked);
-    QFETCH(QString, caption);
+    QFETCH(QString, shown);
 
     DrawSheetWindow view;
     QVERIFY(view.rowLabelsVisible());
@@ -259,12 +259,12 @@ void MarkSheetViewsTest::drawViewMarksMainNumbersButNotBonus() {
     QVERIFY(view.isVisible());
     for (int n = 1; n <= 43; ++n)
         QCOMPARE(view.isMarked(n), marked.contains(n));
-    QCOMPARE(view.caption()->text(), caption);
-    QCOMPARE(view.Label2()->text(), draw[6]);
-    QVERIFY(showsTextAsTyped(view.caption()));
-    QVERIFY(showsTextAsTyped(view.Label2()));
+    QCOMPARE(caption(view)->text(), shown);
+    QCOMPARE(bonusDisplay(view)->text(), draw[6]);
+    QVERIFY(showsTextAsTyped(caption(view)));
+    QVERIFY(showsTextAsTyped(bonusDisplay(view)));
 
-    view.Command10()->click();
+    closeButton(view)->click();
     QVERIFY(view.isHidden());
     QVERIFY(view.rowLabelsVisible());
 }
@@ -275,19 +275,19 @@ void MarkSheetViewsTest::viewsAreSnapshotsUntilReopened() {
     Ticket ticket = ticketOf(QStringLiteral("09"));
     ticketView.open(ticket);
     ticket = ticketOf(QStringLiteral("10"));
-    QVERIFY(ticketView.isMarked(2, 9));
+    QVERIFY(ticketView.isMarked(3, 9));
     ticketView.open(ticket);
-    QVERIFY(!ticketView.isMarked(2, 9));
-    QVERIFY(ticketView.isMarked(2, 10));
-    QCOMPARE(ticketView.caption(2)->text(), "10 10 10 10 10 10");
+    QVERIFY(!ticketView.isMarked(3, 9));
+    QVERIFY(ticketView.isMarked(3, 10));
+    QCOMPARE(caption(ticketView, 3)->text(), "10 10 10 10 10 10");
 
     DrawSheetWindow drawView;
     drawView.open(Draw{"01", "02", "03", "04", "05", "06", "07"});
     drawView.open(Draw{"11", "", "", "", "", "", ""});
     QCOMPARE(drawView.isMarked(1), false);
     QCOMPARE(drawView.isMarked(11), true);
-    QCOMPARE(drawView.caption()->text(), "11     ");
-    QCOMPARE(drawView.Label2()->text(), QString());
+    QCOMPARE(caption(drawView)->text(), "11     ");
+    QCOMPARE(bonusDisplay(drawView)->text(), QString());
 }
 
 void MarkSheetViewsTest::onlyPressesOnThePlateDrag_data() {
@@ -323,31 +323,31 @@ void MarkSheetViewsTest::onlyPressesOnThePlateDrag() {
 void MarkSheetViewsTest::tiersAndTheBonusCaptionInFreeSpace() {
     TicketSheetWindow ticketView;
     ticketView.open(countingTicket(), {2, std::nullopt, 5, std::nullopt, 1});
-    QCOMPARE(ticketView.tier(0)->text(), "2º");
-    QCOMPARE(ticketView.tier(4)->text(), "1º");
-    QVERIFY(!ticketView.tier(0)->isHidden());
-    QVERIFY(ticketView.tier(1)->isHidden());
+    QCOMPARE(tierTag(ticketView, 1)->text(), "2º");
+    QCOMPARE(tierTag(ticketView, 5)->text(), "1º");
+    QVERIFY(!tierTag(ticketView, 1)->isHidden());
+    QVERIFY(tierTag(ticketView, 2)->isHidden());
     // Each tag lies in its column's header, clear of the letter and the caption.
-    for (int column = 0; column < 5; ++column) {
-        const QRect tag = ticketView.tier(column)->geometry();
-        QVERIFY(ticketView.Shape6(column)->geometry().contains(tag));
-        QVERIFY(!tag.intersects(ticketView.Label8(column)->geometry()));
-        QVERIFY(!tag.intersects(ticketView.caption(column)->geometry()));
-        QVERIFY(!tag.intersects(ticketView.Label7(column)->geometry()));
+    for (int line = 1; line <= 5; ++line) {
+        const QRect tag = tierTag(ticketView, line)->geometry();
+        QVERIFY(frame(ticketView, line)->geometry().contains(tag));
+        QVERIFY(!tag.intersects(letter(ticketView, line)->geometry()));
+        QVERIFY(!tag.intersects(caption(ticketView, line)->geometry()));
+        QVERIFY(!tag.intersects(panel(ticketView, line)->geometry()));
     }
     // Opened without tiers (no check, or a ticket changed since), it names no prize.
     ticketView.open(countingTicket());
-    for (int column = 0; column < 5; ++column)
-        QVERIFY(ticketView.tier(column)->isHidden());
+    for (int line = 1; line <= 5; ++line)
+        QVERIFY(tierTag(ticketView, line)->isHidden());
 
     DrawSheetWindow drawView;
-    const QRect caption = drawView.bonusCaption()->geometry();
-    QCOMPARE(drawView.bonusCaption()->text(), "Complementario");
-    QVERIFY(drawView.rect().contains(caption));
-    QVERIFY(!caption.intersects(drawView.Shape6()->geometry()));
-    QVERIFY(!caption.intersects(drawView.Label2()->geometry().adjusted(-6, -6, 6, 6)));
-    QVERIFY(drawView.bonusCaption()->fontMetrics().horizontalAdvance("Complementario") <=
-            caption.width());
+    const QRect bonusPlace = bonusCaption(drawView)->geometry();
+    QCOMPARE(bonusCaption(drawView)->text(), "Complementario");
+    QVERIFY(drawView.rect().contains(bonusPlace));
+    QVERIFY(!bonusPlace.intersects(frame(drawView)->geometry()));
+    QVERIFY(!bonusPlace.intersects(bonusDisplay(drawView)->geometry().adjusted(-6, -6, 6, 6)));
+    QVERIFY(bonusCaption(drawView)->fontMetrics().horizontalAdvance("Complementario") <=
+            bonusPlace.width());
 }
 
 QTEST_MAIN(MarkSheetViewsTest)

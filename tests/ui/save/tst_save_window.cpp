@@ -671,7 +671,7 @@ void TestSaveWindow::celebrationOverAnOpenQuestion() {
     CelebrationWindow celebration(f.main.get());
     bool questionInFront = false;
     whenMessageBoxOpens(this, [&](QMessageBox* box) {
-        celebration.Show();
+        celebration.showFullScreenInFront();
         QCoreApplication::processEvents(); // the activations asked for
         questionInFront = QApplication::activeWindow() == box;
         box->button(QMessageBox::No)->click();
