@@ -1,3 +1,4 @@
+#include "../save/SaveWindowControls.h"
 #include "MainWindowFixture.h"
 
 #include "ui/main/OptionsMenu.h"
@@ -27,6 +28,7 @@
 
 using namespace deved;
 using deved::testing::MainWindowFixture;
+using namespace deved::testing;
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -118,8 +120,8 @@ void TestMainWindow::startUpLoadsSlotOneAndTheDraw() {
         QCOMPARE(w.happio(k)->text(), draw[k - 1]);
     // The save window is built only when first needed, holding what start-up read.
     QVERIFY(!w.findChild<SaveWindow*>());
-    QCOMPARE(w.saveWindow()->happio()->text(), "01 05 12 23 34 41 07");
-    QCOMPARE(w.saveWindow()->SAV(10)->text(), "33 32 31 30 29 28");
+    QCOMPARE(drawBox(*w.saveWindow())->text(), "01 05 12 23 34 41 07");
+    QCOMPARE(lineBox(*w.saveWindow(), 3, 1)->text(), "33 32 31 30 29 28");
     QVERIFY(!w.saveWindow()->isVisible());
     QVERIFY(!w.optionsMenu()->panel()->isVisible());
     QVERIFY(w.run().isHighlighting());
@@ -209,10 +211,10 @@ void TestMainWindow::slotButtons() {
 
 void TestMainWindow::clickingTheSelectedSlotReloadsIt_data() {
     QTest::addColumn<bool>("saveWindowBuilt");
-    QTest::addColumn<int>("saveWindowSlot"); // the slot then selected in the save window
-    QTest::newRow("save window not built") << false << -1;
-    QTest::newRow("save window built") << true << 0;
-    QTest::newRow("the same slot picked in the save window") << true << 2;
+    QTest::addColumn<int>("saveWindowSlot"); // the slot (1..5) then chosen in the save window
+    QTest::newRow("save window not built") << false << 0;
+    QTest::newRow("save window built") << true << 1;
+    QTest::newRow("the same slot picked in the save window") << true << 3;
 }
 
 // The slot buttons of the two windows are separate groups: a click on the main window's
@@ -225,7 +227,7 @@ void TestMainWindow::clickingTheSelectedSlotReloadsIt() {
     MainWindow& w = f.w();
     w.Option1(2)->click();
     if (saveWindowBuilt)
-        w.saveWindow()->Option1(saveWindowSlot)->click();
+        slotOption(*w.saveWindow(), saveWindowSlot)->click();
 
     for (int click = 0; click < 2; ++click) {
         setTextFromCode(w.Text1(1), "77");
@@ -234,15 +236,15 @@ void TestMainWindow::clickingTheSelectedSlotReloadsIt() {
             QCOMPARE(w.Option1(k)->isChecked(), k == 2);
         QCOMPARE(w.Text1(1)->text(), "33 32 31 30 29 28");
         if (saveWindowBuilt)
-            for (int k = 0; k < 5; ++k)
-                QCOMPARE(w.saveWindow()->Option1(k)->isChecked(), k == saveWindowSlot);
+            for (int slot = 1; slot <= 5; ++slot)
+                QCOMPARE(slotOption(*w.saveWindow(), slot)->isChecked(), slot == saveWindowSlot);
     }
 }
 
 void TestMainWindow::drawOfSixNumbersLeavesTheBonusEmpty() {
     MainWindowFixture f;
     MainWindow& w = f.w();
-    w.saveWindow()->happio()->setText("01 02 03 04 05 06");
+    drawBox(*w.saveWindow())->setText("01 02 03 04 05 06");
     w.loadDraw();
     QCOMPARE(w.happio(6)->text(), "06");
     QCOMPARE(w.happio(7)->text(), QString());
@@ -258,9 +260,10 @@ void TestMainWindow::keyFilterOnEveryNumberField() {
         fields.append(w.happio(k));
     for (int line = 1; line <= 5; ++line)
         fields.append(w.Text1(line));
-    fields.append(w.saveWindow()->happio());
-    for (int i = 0; i < 25; ++i)
-        fields.append(w.saveWindow()->SAV(i));
+    fields.append(drawBox(*w.saveWindow()));
+    for (int slot = 1; slot <= 5; ++slot)
+        for (int line = 1; line <= 5; ++line)
+            fields.append(lineBox(*w.saveWindow(), slot, line));
 
     for (QLineEdit* field : fields) {
         field->clear();
@@ -394,10 +397,10 @@ void TestMainWindow::pickingAProfile() {
     // With "TEKI 3" selected the ticket stays; the save window's copies follow the profile.
     w.Option1(2)->click();
     pickProfile(w.Combo1(), "Zavidar");
-    QCOMPARE(w.saveWindow()->Combo1()->currentText(), "Zavidar");
-    QCOMPARE(w.saveWindow()->SAV(0)->text(), "10 20 30 40 41 42");
-    QCOMPARE(w.saveWindow()->SAV(10)->text(), QString());
-    QCOMPARE(w.saveWindow()->happio()->text(), "10 20 30 40 41 42 43");
+    QCOMPARE(profileSelector(*w.saveWindow())->currentText(), "Zavidar");
+    QCOMPARE(lineBox(*w.saveWindow(), 1, 1)->text(), "10 20 30 40 41 42");
+    QCOMPARE(lineBox(*w.saveWindow(), 3, 1)->text(), QString());
+    QCOMPARE(drawBox(*w.saveWindow())->text(), "10 20 30 40 41 42 43");
     QCOMPARE(w.Text1(1)->text(), "33 32 31 30 29 28");
     QCOMPARE(w.happio(1)->text(), "01"); // the draw fields wait for "Abrir Atari Bango"
 
@@ -417,7 +420,7 @@ void TestMainWindow::typingAProfileNameChangesNothingUntilUsed() {
     w.Combo1()->lineEdit()->clear();
     QTest::keyClicks(w.Combo1()->lineEdit(), "Zavi"); // as typed, not completed to "Zavidar"
     QCOMPARE(w.session().readProfile(), "Zavi");
-    QCOMPARE(w.saveWindow()->Combo1()->currentText(), "ZE6");
+    QCOMPARE(profileSelector(*w.saveWindow())->currentText(), "ZE6");
     QCOMPARE(w.Text1(1)->text(), "01 05 12 23 34 41");
     // The next read uses the typed profile, which has no file yet.
     w.Option1(1)->click();
@@ -605,7 +608,7 @@ void TestMainWindow::menuEntriesActAndHideThePanel() {
     QCOMPARE(ticket(w), QStringList(30, QString()));
     pick(6); // "Insertar Manual"
     QCOMPARE(w.numeros(1)->text(), "01");
-    w.saveWindow()->happio()->setText("11 12");
+    drawBox(*w.saveWindow())->setText("11 12");
     pick(1); // "Abrir Atari Bango"
     QCOMPARE(w.happio(2)->text(), "12");
     pick(5); // "Guardar"
@@ -676,8 +679,8 @@ void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack() {
     if (entry == 3)
         w.ticketSheet()->Command1()->click();
     if (entry == 5) {
-        w.saveWindow()->Option1(2)->click();
-        w.saveWindow()->Shape1(10)->setFillColor(palette::green);
+        slotOption(*w.saveWindow(), 3)->click();
+        saveBar(*w.saveWindow(), 3, 1)->setFillColor(palette::green);
     }
     if (closedWith == "desktop")
         window->close();
@@ -688,14 +691,14 @@ void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack() {
     else if (entry == 4)
         w.drawSheet()->Command10()->click();
     else
-        w.saveWindow()->Command10()->click();
+        closeButton(*w.saveWindow())->click();
     QVERIFY(!window->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), &w);
     if (entry == 3)
         QVERIFY(!w.ticketSheet()->rowLabelsVisible());
     if (entry == 5) {
-        QVERIFY(w.saveWindow()->Option1(0)->isChecked());
-        QCOMPARE(w.saveWindow()->Shape1(10)->fillColor(), palette::midGreen);
+        QVERIFY(slotOption(*w.saveWindow(), 1)->isChecked());
+        QCOMPARE(saveBar(*w.saveWindow(), 3, 1)->fillColor(), palette::midGreen);
     }
 }
 
