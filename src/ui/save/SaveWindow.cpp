@@ -6,6 +6,7 @@
 #include "ui/art/SaveWindowArt.h"
 #include "ui/kit/AccessibleControl.h"
 #include "ui/kit/CommandButton.h"
+#include "ui/kit/DesignControls.h"
 #include "ui/kit/FlatButton.h"
 #include "ui/kit/MessageBoxes.h"
 #include "ui/kit/NumberKeyFilter.h"
@@ -28,19 +29,33 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include <algorithm>
-
 namespace deved {
 
 namespace {
 
-using profile::kSlots;
 using profile::lineKey;
 
-constexpr int kLinesPerSlot = kLines;
+QString slotCaption(int slot) {
+    return QStringLiteral("TEKI %1").arg(slot);
+}
 
-QString slotCaption(int k) {
-    return QStringLiteral("TEKI %1").arg(k + 1);
+// The design names of the controls of a slot, and of a slot's line: the design's arrays count
+// from 0, and those of the line boxes and save bars hold slot 1's lines A..E first, then slot 2's.
+QString slotDesignName(const char* name, int slot) {
+    return designName(name, slot - 1);
+}
+QString lineDesignName(const char* name, SaveWindow::SlotLine box) {
+    return designName(name, kLines * (box.slot - 1) + box.line - 1);
+}
+
+// Every slot line box: the lines A..E of slot 1, then those of slot 2, ...
+std::array<SaveWindow::SlotLine, profile::kSlots * kLines> everyLine() {
+    std::array<SaveWindow::SlotLine, profile::kSlots * kLines> lines;
+    auto next = lines.begin();
+    for (int slot = 1; slot <= profile::kSlots; ++slot)
+        for (int line = 1; line <= kLines; ++line)
+            *next++ = {slot, line};
+    return lines;
 }
 
 // The font of controls for which the design names none.
@@ -69,6 +84,7 @@ void setBoxColors(QLineEdit* box, const QColor& text, const QColor& background) 
 
 SaveWindow::SaveWindow(ProfileSession& session, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), session_(session) {
+    setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Guardar"));
     AccessibleControl::describeWindow(this);
     setFixedSize(px(5520), px(5850));
@@ -88,36 +104,42 @@ SaveWindow::SaveWindow(ProfileSession& session, QWidget* parent)
     buildTitle();
     buildDrawPanel();
     buildSelectors();
-    for (int k = 0; k < kSlots; ++k)
-        buildSlotPanel(k);
+    for (int slot = 1; slot <= kSlots; ++slot)
+        buildSlotPanel(slot);
 
-    label3_ = new SaveWindowVerticalLabel(slotCaption(0), palette::green, this);
-    label3_->setGeometry(twipsRect(4200, 3720, 975, 255));
-    label3_->setFont(boldFont(Face::Batang, 12));
+    slotCaption_ = new SaveWindowVerticalLabel(slotCaption(1), palette::green, this);
+    slotCaption_->setObjectName(QStringLiteral("Label3"));
+    slotCaption_->setGeometry(twipsRect(4200, 3720, 975, 255));
+    slotCaption_->setFont(boldFont(Face::Batang, 12));
 
     // The draw box, not the "X" before it, has the focus when the window first shows.
-    happio_->setFocus();
+    drawBox_->setFocus();
 
-    combo1_->setEditText(session_.writeProfile());
+    profileSelector_->setEditText(session_.writeProfile());
     showCopies();
     // The boxes are the copies' editors: what the user types, or a clear button empties, is the
     // copy; a reload shows the copies again.
-    connect(happio_, &QLineEdit::textChanged, &session_, &ProfileSession::setDrawCopy);
-    for (int i = 0; i < ProfileSession::kSlotLines; ++i)
-        connect(sav_[i], &QLineEdit::textChanged, this, [this, i](const QString& text) {
-            session_.setSlotLineCopy(i / kLines + 1, i % kLines + 1, text);
+    connect(drawBox_, &QLineEdit::textChanged, &session_, &ProfileSession::setDrawCopy);
+    for (const SlotLine box : everyLine())
+        connect(lineBox(box), &QLineEdit::textChanged, this, [this, box](const QString& text) {
+            session_.setSlotLineCopy(box.slot, box.line, text);
         });
     connect(&session_, &ProfileSession::copiesReloaded, this, &SaveWindow::showCopies);
-    markSaveWindowEntries(*this);
-    connect(combo1_, &QComboBox::editTextChanged, &session_, &ProfileSession::setWriteProfile);
-    connect(&session_, &ProfileSession::writeProfileChanged, combo1_, [this](const QString& name) {
-        if (combo1_->currentText() != name)
-            combo1_->setEditText(name);
-    });
+    for (const SlotLine box : everyLine())
+        markLineBoxEntries(lineBox(box), box.line);
+    markDrawBoxEntries(drawBox_);
+    connect(profileSelector_, &QComboBox::editTextChanged, &session_,
+            &ProfileSession::setWriteProfile);
+    connect(&session_, &ProfileSession::writeProfileChanged, profileSelector_,
+            [this](const QString& name) {
+                if (profileSelector_->currentText() != name)
+                    profileSelector_->setEditText(name);
+            });
 }
 
 void SaveWindow::buildTitle() {
-    label4_ = new SaveWindowVerticalLabel(tr("GUARDAR"), palette::white, this);
+    title_ = new SaveWindowVerticalLabel(tr("GUARDAR"), palette::white, this);
+    title_->setObjectName(QStringLiteral("Label4"));
     // Its glyphs lying on their side are taller than the label's design height, which starts at
     // the window's top edge: drawn there they run into the window's frame. The label reaches
     // down into the free rest of the title band instead, and its glyphs keep to the part of the
@@ -125,193 +147,206 @@ void SaveWindow::buildTitle() {
     const QRect room = SaveWindowArt::titleRoom(width());
     QRect title = twipsRect(1920, 0, 1695, 255);
     title.setBottom(room.bottom());
-    label4_->setGeometry(title);
-    label4_->setContentsMargins(0, room.top() - title.top(), 0, 0);
-    label4_->setFont(boldFont(Face::Batang, 12));
-    label4_->setAlignment(Qt::AlignHCenter);
+    title_->setGeometry(title);
+    title_->setContentsMargins(0, room.top() - title.top(), 0, 0);
+    title_->setFont(boldFont(Face::Batang, 12));
+    title_->setAlignment(Qt::AlignHCenter);
 
-    command10_ = new FlatButton(QStringLiteral("X"), palette::greyE0, this);
-    command10_->setGeometry(twipsRect(5160, 120, 255, 255));
-    command10_->setFont(boldFont(Face::SansSerif, 9.75));
-    command10_->setToolTip(tr("Cerrar"));
-    command10_->setAccessibleName(tr("Cerrar %1").arg(windowTitle()));
-    connect(command10_, &QPushButton::clicked, this, &SaveWindow::closeWindow);
+    closeButton_ = new FlatButton(QStringLiteral("X"), palette::greyE0, this);
+    closeButton_->setObjectName(QStringLiteral("Command10"));
+    closeButton_->setGeometry(twipsRect(5160, 120, 255, 255));
+    closeButton_->setFont(boldFont(Face::SansSerif, 9.75));
+    closeButton_->setToolTip(tr("Cerrar"));
+    closeButton_->setAccessibleName(tr("Cerrar %1").arg(windowTitle()));
+    connect(closeButton_, &QPushButton::clicked, this, &SaveWindow::closeWindow);
 }
 
 void SaveWindow::buildDrawPanel() {
-    picture2_ = makePanel(this, twipsRect(480, 360, 4335, 975), palette::greyC0);
+    drawPanel_ = makePanel(this, twipsRect(480, 360, 4335, 975), palette::greyC0);
+    drawPanel_->setObjectName(QStringLiteral("Picture2"));
 
-    happio_ = new QLineEdit(QStringLiteral("00 00 00 00 00 00 00"), picture2_);
-    happio_->setGeometry(twipsRect(120, 0, 3975, 495));
-    setTypingLimit(happio_, kDrawStringLength);
-    happio_->setFont(boldFont(Face::TimesNewRoman, 21.75));
-    setBoxColors(happio_, palette::orange, palette::black);
-    happio_->setAccessibleName(QStringLiteral("Atari Bango"));
-    NumberKeyFilter::install(happio_);
+    drawBox_ = new QLineEdit(QStringLiteral("00 00 00 00 00 00 00"), drawPanel_);
+    drawBox_->setObjectName(designName("happio", 1));
+    drawBox_->setGeometry(twipsRect(120, 0, 3975, 495));
+    setTypingLimit(drawBox_, kDrawStringLength);
+    drawBox_->setFont(boldFont(Face::TimesNewRoman, 21.75));
+    setBoxColors(drawBox_, palette::orange, palette::black);
+    drawBox_->setAccessibleName(QStringLiteral("Atari Bango"));
+    NumberKeyFilter::install(drawBox_);
 
-    auto* saveDraw = new FlatButton(tr("Guardar"), palette::greyE0, picture2_);
-    saveDraw->setGeometry(twipsRect(3120, 600, 975, 195));
-    saveDraw->setFont(boldFont(Face::SansSerif, 8.25));
-    command1_[kDrawButton] = saveDraw;
-    connect(saveDraw, &QPushButton::clicked, this, [this] { save(kDrawButton); });
+    saveDrawButton_ = new FlatButton(tr("Guardar"), palette::greyE0, drawPanel_);
+    saveDrawButton_->setObjectName(designName("Command1", 5));
+    saveDrawButton_->setGeometry(twipsRect(3120, 600, 975, 195));
+    saveDrawButton_->setFont(boldFont(Face::SansSerif, 8.25));
+    connect(saveDrawButton_, &QPushButton::clicked, this, &SaveWindow::saveDraw);
 }
 
 void SaveWindow::buildSelectors() {
-    combo1_ = new ProfileSelector(this);
-    combo1_->setFont(boldFont(Face::SansSerif, 9.75));
-    combo1_->setGeometry(twipsRect(960, 1440, 975, 315));
+    profileSelector_ = new ProfileSelector(this);
+    profileSelector_->setObjectName(QStringLiteral("Combo1"));
+    profileSelector_->setFont(boldFont(Face::SansSerif, 9.75));
+    profileSelector_->setGeometry(twipsRect(960, 1440, 975, 315));
     // Picking an entry of the list makes it the profile of both windows; a typed name is only
     // where saves go.
-    connect(combo1_, &QComboBox::activated, this, [this] {
-        session_.pickProfile(combo1_->currentText());
+    connect(profileSelector_, &QComboBox::activated, this, [this] {
+        session_.pickProfile(profileSelector_->currentText());
         emit profilePicked();
     });
 
     const QPoint places[kSlots] = {
         {2040, 1440}, {3120, 1440}, {960, 1800}, {2040, 1800}, {3120, 1800}};
     auto* slotGroup = new QButtonGroup(this); // apart from the main window's slot buttons
-    for (int k = 0; k < kSlots; ++k) {
-        auto* option = new FlatButton(slotCaption(k), palette::greyE0, this);
-        option->setGeometry(twipsRect(places[k].x(), places[k].y(), 975, 255));
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        auto* option = new FlatButton(slotCaption(slot), palette::greyE0, this);
+        option->setObjectName(slotDesignName("Option1", slot));
+        const QPoint place = places[slot - 1];
+        option->setGeometry(twipsRect(place.x(), place.y(), 975, 255));
         option->setFont(defaultFont());
         option->setCheckable(true);
         slotGroup->addButton(option);
-        option->setChecked(k == 0);
-        option1_[k] = option;
-        const auto choose = [this, k] {
-            if (k != selectedSlot_)
-                chooseSlot(k);
+        option->setChecked(slot == 1);
+        slotOption(slot) = option;
+        const auto choose = [this, slot] {
+            if (slot != chosenSlot_)
+                chooseSlot(slot);
         };
         connect(option, &QPushButton::clicked, this, choose);
         AccessibleControl::describeRadioButton(option, choose);
     }
 }
 
-void SaveWindow::buildSlotPanel(int k) {
+void SaveWindow::buildSlotPanel(int slot) {
     QWidget* panel = makePanel(this, twipsRect(480, 2280, 3495, 3255), palette::grey40);
-    panel->setVisible(k == 0);
-    picture1_[k] = panel;
+    panel->setObjectName(slotDesignName("Picture1", slot));
+    panel->setVisible(slot == 1);
+    slotPanel(slot) = panel;
 
-    auto* title = new SaveWindowVerticalLabel(slotCaption(k), palette::orange, panel);
+    auto* title = new SaveWindowVerticalLabel(slotCaption(slot), palette::orange, panel);
+    title->setObjectName(slotDesignName("Label1", slot));
     title->setGeometry(twipsRect(360, 0, 2415, 360));
     title->setFont(boldFont(Face::Batang, 15.75));
     title->setAlignment(Qt::AlignHCenter);
-    label1_[k] = title;
+    panelTitles_.at(slot - 1) = title;
 
-    for (int j = 0; j < kLinesPerSlot; ++j) {
-        const int i = kLinesPerSlot * k + j;
-        const int top = 360 + 480 * j;
+    for (int line = 1; line <= kLines; ++line) {
+        const int top = 360 + 480 * (line - 1);
         auto* box = new QLineEdit(panel);
-        // The design gives SAV(0..3) a height of 375 twips and every other box 420.
-        box->setGeometry(twipsRect(360, top, 2415, i <= 3 ? 375 : 420));
+        box->setObjectName(lineDesignName("SAV", SlotLine{slot, line}));
+        // The design gives lines A..D of slot 1 a height of 375 twips and every other box 420.
+        box->setGeometry(twipsRect(360, top, 2415, slot == 1 && line <= 4 ? 375 : 420));
         setTypingLimit(box, kLineStringLength);
         box->setFont(boldFont(Face::SansSerif, 12));
         setBoxColors(box, palette::black, palette::white);
-        box->setAccessibleName(tr("%1 línea %2").arg(slotCaption(k), lineKey(j + 1)));
+        box->setAccessibleName(tr("%1 línea %2").arg(slotCaption(slot), lineKey(line)));
         NumberKeyFilter::install(box);
         box->installEventFilter(this); // for the click into the box
         // Only the user's typing can fill a line: texts set by code never move the focus.
-        connect(box, &QLineEdit::textEdited, this, [this, i] { boxEdited(i); });
-        sav_[i] = box;
+        connect(box, &QLineEdit::textEdited, this, [this, slot, line] {
+            lineEdited({slot, line});
+        });
+        lineBox({slot, line}) = box;
 
         auto* bar = new ShapeBox(panel, palette::midGreen);
+        bar->setObjectName(lineDesignName("Shape1", SlotLine{slot, line}));
         bar->setGeometry(twipsRect(2880, top, 135, 375));
         bar->setBorder(palette::black, 1);
-        shape1_[i] = bar;
+        saveBar({slot, line}) = bar;
     }
 
     auto* save = new CommandButton(tr("GUARDAR"), panel);
+    save->setObjectName(slotDesignName("Command1", slot));
     save->setGeometry(twipsRect(960, 2760, 1215, 255));
     save->setFont(boldFont(Face::SansSerif, 8.25));
-    command1_[k] = save;
-    connect(save, &QPushButton::clicked, this, [this, k] { this->save(k); });
+    saveSlotButtons_.at(slot - 1) = save;
+    connect(save, &QPushButton::clicked, this, [this, slot] { saveSlot(slot); });
 
     auto* clear = new FlatButton(tr("Borrar"), palette::red, panel);
+    // The design's clear buttons are separate: Command2 for slot 1 up to Command6 for slot 5.
+    clear->setObjectName(QStringLiteral("Command%1").arg(slot + 1));
     clear->setGeometry(twipsRect(2760, 2880, 615, 195));
     clear->setFont(defaultFont());
-    clear_[k] = clear;
-    connect(clear, &QPushButton::clicked, this, [this, k] { clearSlot(k); });
+    clearButtons_.at(slot - 1) = clear;
+    connect(clear, &QPushButton::clicked, this, [this, slot] { clearSlot(slot); });
 }
 
 void SaveWindow::showCopies() {
-    setTextFromCode(happio_, session_.drawCopy());
-    for (int i = 0; i < ProfileSession::kSlotLines; ++i)
-        setTextFromCode(sav_[i], session_.slotLineCopies()[i]);
+    setTextFromCode(drawBox_, session_.drawCopy());
+    for (const SlotLine box : everyLine())
+        setTextFromCode(lineBox(box), session_.slotLineCopy(box.slot, box.line));
 }
 
 QString SaveWindow::saveQuestion(const QString& profile) {
     return tr("¿Desea Guardar Como:  \r\n             %1 ?").arg(profile);
 }
 
-void SaveWindow::chooseSlot(int k) {
-    selectedSlot_ = k;
-    option1_[k]->setChecked(true);
-    picture1_[k]->show();
-    label3_->setText(slotCaption(k));
-    for (int p = 0; p < kSlots; ++p)
-        if (p != k)
-            picture1_[p]->hide();
-    emit slotChosen(k + 1);
+void SaveWindow::chooseSlot(int slot) {
+    chosenSlot_ = slot;
+    slotOption(slot)->setChecked(true);
+    slotPanel(slot)->show();
+    slotCaption_->setText(slotCaption(slot));
+    for (int other = 1; other <= kSlots; ++other)
+        if (other != slot)
+            slotPanel(other)->hide();
+    emit slotChosen(slot);
 }
 
-void SaveWindow::boxEdited(int i) {
-    if (sav_[i]->cursorPosition() != kLineStringLength)
+void SaveWindow::lineEdited(SlotLine edited) {
+    if (lineBox(edited)->cursorPosition() != kLineStringLength)
         return;
-    const int first = kLinesPerSlot * selectedSlot_;
-    const auto inPanel = [first](int index) {
-        return index >= first && index < first + kLinesPerSlot;
-    };
-    // The index names the box the user entered by a click, a clear button or an earlier
-    // advance. When it names no box of this panel (the user tabbed into the panel after
-    // choosing another slot), count from the box that changed instead.
-    int index = inPanel(currentBox_) ? currentBox_ : i;
-    ++index;
-    if (index == first + kLinesPerSlot)
-        index = first;
-    currentBox_ = index;
-    sav_[index]->setFocus(Qt::OtherFocusReason);
+    // The advance counts from the box the user entered by a click, a clear button or an
+    // earlier advance. When that is no box of the shown panel (the user tabbed into the panel
+    // after choosing another slot), it counts from the box that changed instead.
+    const SlotLine from = advanceFrom_.slot == chosenSlot_ ? advanceFrom_ : edited;
+    advanceFrom_ = {from.slot, from.line % kLines + 1};
+    lineBox(advanceFrom_)->setFocus(Qt::OtherFocusReason);
 }
 
-void SaveWindow::clearSlot(int k) {
-    const int first = kLinesPerSlot * k;
-    for (int i = first; i < first + kLinesPerSlot; ++i)
-        setTextFromCode(sav_[i], QString());
-    sav_[first]->setFocus(Qt::OtherFocusReason);
-    currentBox_ = first;
+void SaveWindow::clearSlot(int slot) {
+    for (int line = 1; line <= kLines; ++line)
+        setTextFromCode(lineBox({slot, line}), QString());
+    lineBox({slot, 1})->setFocus(Qt::OtherFocusReason);
+    advanceFrom_ = {slot, 1};
 }
 
-void SaveWindow::save(int b) {
+void SaveWindow::saveSlot(int slot) {
     const QString profile = session_.writeProfile();
+    if (!askToSave(profile) || !written(session_.saveSlot(slot), profile))
+        return;
+    for (int line = 1; line <= kLines; ++line)
+        saveBar({slot, line})->setFillColor(palette::green);
+}
+
+void SaveWindow::saveDraw() {
+    const QString profile = session_.writeProfile();
+    if (askToSave(profile))
+        written(session_.saveDraw(), profile);
+}
+
+bool SaveWindow::askToSave(const QString& profile) {
     if (const QString reason = ProfileStore::refusalReason(profile); !reason.isEmpty()) {
         showError(kProgramTitle,
                   tr("No se puede usar «%1» como nombre de perfil.\n%2").arg(profile, reason));
-        return;
+        return false;
     }
-    if (askSave(saveQuestion(profile)) != QMessageBox::Yes)
-        return;
+    return askSave(saveQuestion(profile)) == QMessageBox::Yes;
+}
 
-    const ProfileWriteResult result =
-        b == kDrawButton ? session_.saveDraw() : session_.saveSlot(b + 1);
-    if (!result.ok) {
-        const QString path =
-            result.path.isEmpty() ? session_.store().pathFor(profile) : result.path;
-        const QString reason = result.error.isEmpty() ? tr("motivo desconocido") : result.error;
-        showError(kProgramTitle, tr("No se pudo guardar el perfil «%1».\n\nArchivo: %2\nMotivo: %3")
-                                     .arg(profile, path, reason));
-        return;
-    }
-    if (b == kDrawButton)
-        return;
-    for (int j = 0; j < kLinesPerSlot; ++j)
-        shape1_[kLinesPerSlot * b + j]->setFillColor(palette::green);
+bool SaveWindow::written(const ProfileWriteResult& result, const QString& profile) {
+    if (result.ok)
+        return true;
+    const QString path = result.path.isEmpty() ? session_.store().pathFor(profile) : result.path;
+    const QString reason = result.error.isEmpty() ? tr("motivo desconocido") : result.error;
+    showError(kProgramTitle, tr("No se pudo guardar el perfil «%1».\n\nArchivo: %2\nMotivo: %3")
+                                 .arg(profile, path, reason));
+    return false;
 }
 
 void SaveWindow::closeWindow() {
-    // Selecting "TEKI 1" shows slot 1 in the ticket, as choosing it does.
-    if (selectedSlot_ != 0)
-        chooseSlot(0);
-    for (ShapeBox* bar : shape1_)
-        bar->setFillColor(palette::midGreen);
+    // Choosing "TEKI 1" shows slot 1 in the ticket, as its slot option does.
+    if (chosenSlot_ != 1)
+        chooseSlot(1);
+    for (const SlotLine bar : everyLine())
+        saveBar(bar)->setFillColor(palette::midGreen);
     hide();
 }
 
@@ -336,9 +371,9 @@ void SaveWindow::hideEvent(QHideEvent* event) {
 bool SaveWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        const auto box = std::find(sav_.begin(), sav_.end(), watched);
-        if (box != sav_.end())
-            currentBox_ = int(box - sav_.begin());
+        for (const SlotLine box : everyLine())
+            if (watched == lineBox(box))
+                advanceFrom_ = box;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TicketLayout.h"
+#include "store/ProfileLayout.h"
 #include "ui/art/SaveWindowArt.h"
 #include "ui/kit/ProfileSelector.h"
 
@@ -9,7 +11,6 @@
 #include <array>
 #include <functional>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -17,6 +18,7 @@ namespace deved {
 
 class FlatButton;
 class ProfileSession;
+struct ProfileWriteResult;
 class SaveWindowVerticalLabel;
 class ShapeBox;
 
@@ -26,43 +28,47 @@ class ShapeBox;
 // a profile, here shows that slot in the ticket too: the window says so (slotChosen,
 // profilePicked) and the main window loads it.
 //
-// Controls keep the names of the design. Box SAV(5k + j) holds line j (A..E) of the slot with
-// option index k; its panel is Picture1(k) and its save bar Shape1(5k + j).
+// What the user sees, top to bottom:
+//   - the title "GUARDAR" and the "X" that hides the window;
+//   - the draw panel: the draw box (the draw string) and its "Guardar";
+//   - the profile selector (the write profile: where saves go) and the slot options
+//     "TEKI 1".."TEKI 5";
+//   - one slot panel at a time, the chosen slot's: its title, its five line boxes (lines A..E)
+//     each with a save bar on its right (dark green, green once the line was saved), its
+//     "GUARDAR" and its clear button "Borrar";
+//   - beside the panel, the chosen slot's caption.
+// Slots and lines count from 1, as the player counts them.
+//
+// Every control keeps its design name as its object name, which is how tests and tools find
+// it (tests/ui/save/SaveWindowControls.h; docs/architecture.md pairs the names with the
+// members). The design's arrays count from 0: line `line` of slot `slot` is the line box
+// SAV(5(slot - 1) + line - 1), slot `slot`'s option and panel are Option1(slot - 1) and
+// Picture1(slot - 1).
 class SaveWindow : public QWidget {
     Q_OBJECT
 public:
+    // A slot line box: line `line` (1..5, A..E) of slot `slot` (1..5).
+    struct SlotLine {
+        int slot = 1;
+        int line = 1;
+        friend bool operator==(const SlotLine&, const SlotLine&) = default;
+    };
+
     // Opens hidden, showing the session's write profile and copies.
     SaveWindow(ProfileSession& session, QWidget* parent);
 
-    QLineEdit* happio() const { return happio_; }       // the draw box, happio(1)
-    QLineEdit* SAV(int i) const { return sav_.at(i); }  // slot line boxes 0..24
-    ProfileSelector* Combo1() const { return combo1_; } // profile selector: write profile
+    // Chooses slot `slot` (1..5), as its slot option does: its panel shows, and the ticket
+    // shows the slot.
+    void chooseSlot(int slot);
+    // Saves slot `slot` (1..5), or the draw, into the write profile after the save question,
+    // as their save buttons do.
+    void saveSlot(int slot);
+    void saveDraw();
 
-    ShapeBox* Shape1(int i) const { return shape1_.at(i); }                // save bars 0..24
-    FlatButton* Option1(int k) const { return option1_.at(k); }            // slot options 0..4
-    QWidget* Picture1(int k) const { return picture1_.at(k); }             // slot panels 0..4
-    QWidget* Picture2() const { return picture2_; }                        // the draw panel
-    SaveWindowVerticalLabel* Label1(int k) const { return label1_.at(k); } // panel titles
-    // Save buttons: 0..4 the "GUARDAR" of each slot panel, 5 the draw's "Guardar".
-    QPushButton* Command1(int b) const { return command1_.at(b); }
-    // Clear buttons ("Borrar") of the slot panels 0..4.
-    FlatButton* Command2() const { return clear_[0]; }
-    FlatButton* Command3() const { return clear_[1]; }
-    FlatButton* Command4() const { return clear_[2]; }
-    FlatButton* Command5() const { return clear_[3]; }
-    FlatButton* Command6() const { return clear_[4]; }
-    FlatButton* Command10() const { return command10_; } // "X": hides the window
-    // The box (0..24) the focus advance counts from: set by a click into a box, a clear button
-    // or an advance.
-    int currentBoxIndex() const { return currentBox_; }
-    SaveWindowVerticalLabel* Label3() const { return label3_; } // the selected slot's caption
-    SaveWindowVerticalLabel* Label4() const { return label4_; } // the window's title
-
-    // Selects slot option k (0..4): its panel shows, and the ticket shows the slot.
-    void chooseSlot(int k);
-    // Saves slot k (0..4), or with kDrawButton the draw, after the question.
-    void save(int b);
-    static constexpr int kDrawButton = 5; // Command1(5) saves the draw; 0..4 save a slot
+    // The line box that the focus advance counts from: the box last clicked into, emptied
+    // first by a clear button, or given the focus by an advance. A line box filled by typing
+    // passes the focus to the next line of its slot, from line 5 back to line 1.
+    SlotLine advanceFrom() const { return advanceFrom_; }
 
     // The question asked before every save; answers Yes, No or Cancel. Tests replace it.
     std::function<QMessageBox::StandardButton(const QString& text)> askSave;
@@ -87,33 +93,56 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int kSlots = profile::kSlots;
+
     void buildTitle();
     void buildDrawPanel();
     void buildSelectors();
-    void buildSlotPanel(int k);
+    void buildSlotPanel(int slot);
     void showCopies();
 
-    void boxEdited(int i);
-    void clearSlot(int k);
+    void lineEdited(SlotLine edited);
+    void clearSlot(int slot);
+    // Before a save into `profile`: false, the user told why, when it cannot name a file; else
+    // the answer to the save question, true for Yes.
+    bool askToSave(const QString& profile);
+    // After a save into `profile`: true when it was written, else false, the user told why.
+    bool written(const ProfileWriteResult& result, const QString& profile);
     void closeWindow();
 
+    // The controls of slot `slot` (1..5), and of its line `line` (1..5).
+    QWidget*& slotPanel(int slot) { return slotPanels_.at(slot - 1); }
+    FlatButton*& slotOption(int slot) { return slotOptions_.at(slot - 1); }
+    QLineEdit*& lineBox(SlotLine box) { return lineBoxes_.at(box.slot - 1).at(box.line - 1); }
+    ShapeBox*& saveBar(SlotLine bar) { return saveBars_.at(bar.slot - 1).at(bar.line - 1); }
+
     ProfileSession& session_;
-    QLineEdit* happio_ = nullptr;
-    std::array<QLineEdit*, 25> sav_{};
-    std::array<ShapeBox*, 25> shape1_{};
-    std::array<FlatButton*, 5> option1_{};
-    std::array<QWidget*, 5> picture1_{};
-    std::array<SaveWindowVerticalLabel*, 5> label1_{};
-    std::array<QPushButton*, 6> command1_{};
-    std::array<FlatButton*, 5> clear_{};
-    ProfileSelector* combo1_ = nullptr;
-    QWidget* picture2_ = nullptr;
-    FlatButton* command10_ = nullptr;
-    SaveWindowVerticalLabel* label3_ = nullptr;
-    SaveWindowVerticalLabel* label4_ = nullptr;
+
+    SaveWindowVerticalLabel* title_ = nullptr; // "GUARDAR" at the top
+    FlatButton* closeButton_ = nullptr;        // "X": hides the window
+
+    QWidget* drawPanel_ = nullptr;         // holds the draw box and its save button
+    QLineEdit* drawBox_ = nullptr;         // the draw string: the draw copy
+    FlatButton* saveDrawButton_ = nullptr; // "Guardar": saves the draw
+
+    ProfileSelector* profileSelector_ = nullptr;    // the write profile
+    std::array<FlatButton*, kSlots> slotOptions_{}; // "TEKI 1".."TEKI 5": exactly one chosen
+
+    // The slot panels lie on top of each other; only the chosen slot's shows. Each holds:
+    std::array<QWidget*, kSlots> slotPanels_{};
+    std::array<SaveWindowVerticalLabel*, kSlots> panelTitles_{}; // "TEKI 1".."TEKI 5"
+    // the slot's lines A..E: the slot line copies
+    std::array<std::array<QLineEdit*, kLines>, kSlots> lineBoxes_{};
+    // beside each line box: dark green, green once its line was saved, dark green again on "X"
+    std::array<std::array<ShapeBox*, kLines>, kSlots> saveBars_{};
+    std::array<QPushButton*, kSlots> saveSlotButtons_{}; // "GUARDAR": saves the slot
+    std::array<FlatButton*, kSlots> clearButtons_{};     // "Borrar": empties the line boxes
+
+    SaveWindowVerticalLabel* slotCaption_ = nullptr; // the chosen slot's caption, "TEKI 1"..
+
     SaveWindowArt background_;
-    int selectedSlot_ = 0;
-    int currentBox_ = 0;
+    int chosenSlot_ = 1;
+    SlotLine advanceFrom_;
 };
 
 } // namespace deved

@@ -3,6 +3,7 @@
 // its opening and closing, the summary at the end of a check, and the keys that run "Busc" and
 // stop the blinking.
 
+#include "../save/SaveWindowControls.h"
 #include "MainWindowFixture.h"
 
 #include "ui/celebration/CelebrationWindow.h"
@@ -101,7 +102,7 @@ void TestAccessibility::rolesAndNames_data() {
         R::Window, "Felicidades: una línea tiene los seis números del sorteo");
     // Close buttons say what they close.
     row(
-        "save window X", [](MainWindow& w) -> QWidget* { return w.saveWindow()->Command10(); },
+        "save window X", [](MainWindow& w) -> QWidget* { return closeButton(*w.saveWindow()); },
         R::Button, "Cerrar Guardar");
     row(
         "ticket view X", [](MainWindow& w) -> QWidget* { return closeButton(*w.ticketSheet()); },
@@ -137,16 +138,18 @@ void TestAccessibility::rolesAndNames_data() {
         "slot button", [](MainWindow& w) -> QWidget* { return slotButton(w, 2); }, R::RadioButton,
         "TEKI 2");
     row(
-        "save window slot", [](MainWindow& w) -> QWidget* { return w.saveWindow()->Option1(4); },
-        R::RadioButton, "TEKI 5");
+        "save window slot",
+        [](MainWindow& w) -> QWidget* { return slotOption(*w.saveWindow(), 5); }, R::RadioButton,
+        "TEKI 5");
     row(
         "profile", [](MainWindow& w) -> QWidget* { return profileBox(w); }, R::ComboBox, "Perfil");
     row(
         "profile text", [](MainWindow& w) -> QWidget* { return profileBox(w)->lineEdit(); },
         R::EditableText, "Perfil");
     row(
-        "save window profile", [](MainWindow& w) -> QWidget* { return w.saveWindow()->Combo1(); },
-        R::ComboBox, "Perfil");
+        "save window profile",
+        [](MainWindow& w) -> QWidget* { return profileSelector(*w.saveWindow()); }, R::ComboBox,
+        "Perfil");
     // Results of the check: line A holds the six numbers of the draw, line B none.
     row(
         "hit bar", [](MainWindow& w) -> QWidget* { return matchBar(w, 3); }, R::StaticText,

@@ -1,3 +1,4 @@
+#include "../save/SaveWindowControls.h"
 #include "MainWindowFixture.h"
 
 #include "ui/main/OptionsMenu.h"
@@ -26,7 +27,6 @@
 
 using namespace deved;
 using namespace deved::testing;
-using deved::testing::MainWindowFixture;
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -118,8 +118,8 @@ void TestMainWindow::startUpLoadsSlotOneAndTheDraw() {
         QCOMPARE(drawField(w, k)->text(), draw[k - 1]);
     // The save window is built only when first needed, holding what start-up read.
     QVERIFY(!w.findChild<SaveWindow*>());
-    QCOMPARE(w.saveWindow()->happio()->text(), "01 05 12 23 34 41 07");
-    QCOMPARE(w.saveWindow()->SAV(10)->text(), "33 32 31 30 29 28");
+    QCOMPARE(drawBox(*w.saveWindow())->text(), "01 05 12 23 34 41 07");
+    QCOMPARE(lineBox(*w.saveWindow(), 3, 1)->text(), "33 32 31 30 29 28");
     QVERIFY(!w.saveWindow()->isVisible());
     QVERIFY(!w.optionsMenu()->panel()->isVisible());
     QVERIFY(w.run().isHighlighting());
@@ -209,10 +209,10 @@ void TestMainWindow::slotButtons() {
 
 void TestMainWindow::clickingTheSelectedSlotReloadsIt_data() {
     QTest::addColumn<bool>("saveWindowBuilt");
-    QTest::addColumn<int>("saveWindowSlot"); // the slot then selected in the save window
-    QTest::newRow("save window not built") << false << -1;
-    QTest::newRow("save window built") << true << 0;
-    QTest::newRow("the same slot picked in the save window") << true << 2;
+    QTest::addColumn<int>("saveWindowSlot"); // the slot (1..5) then chosen in the save window
+    QTest::newRow("save window not built") << false << 0;
+    QTest::newRow("save window built") << true << 1;
+    QTest::newRow("the same slot picked in the save window") << true << 3;
 }
 
 // The slot buttons of the two windows are separate groups: a click on the main window's
@@ -225,7 +225,7 @@ void TestMainWindow::clickingTheSelectedSlotReloadsIt() {
     MainWindow& w = f.w();
     slotButton(w, 3)->click();
     if (saveWindowBuilt)
-        w.saveWindow()->Option1(saveWindowSlot)->click();
+        slotOption(*w.saveWindow(), saveWindowSlot)->click();
 
     for (int click = 0; click < 2; ++click) {
         setTextFromCode(lineBox(w, 1), "77");
@@ -234,15 +234,15 @@ void TestMainWindow::clickingTheSelectedSlotReloadsIt() {
             QCOMPARE(slotButton(w, k + 1)->isChecked(), k == 2);
         QCOMPARE(lineBox(w, 1)->text(), "33 32 31 30 29 28");
         if (saveWindowBuilt)
-            for (int k = 0; k < 5; ++k)
-                QCOMPARE(w.saveWindow()->Option1(k)->isChecked(), k == saveWindowSlot);
+            for (int slot = 1; slot <= 5; ++slot)
+                QCOMPARE(slotOption(*w.saveWindow(), slot)->isChecked(), slot == saveWindowSlot);
     }
 }
 
 void TestMainWindow::drawOfSixNumbersLeavesTheBonusEmpty() {
     MainWindowFixture f;
     MainWindow& w = f.w();
-    w.saveWindow()->happio()->setText("01 02 03 04 05 06");
+    drawBox(*w.saveWindow())->setText("01 02 03 04 05 06");
     w.loadDraw();
     QCOMPARE(drawField(w, 6)->text(), "06");
     QCOMPARE(drawField(w, 7)->text(), QString());
@@ -258,9 +258,10 @@ void TestMainWindow::keyFilterOnEveryNumberField() {
         fields.append(drawField(w, k));
     for (int line = 1; line <= 5; ++line)
         fields.append(lineBox(w, line));
-    fields.append(w.saveWindow()->happio());
-    for (int i = 0; i < 25; ++i)
-        fields.append(w.saveWindow()->SAV(i));
+    fields.append(drawBox(*w.saveWindow()));
+    for (int slot = 1; slot <= 5; ++slot)
+        for (int line = 1; line <= 5; ++line)
+            fields.append(lineBox(*w.saveWindow(), slot, line));
 
     for (QLineEdit* field : fields) {
         field->clear();
@@ -394,10 +395,10 @@ void TestMainWindow::pickingAProfile() {
     // With "TEKI 3" selected the ticket stays; the save window's copies follow the profile.
     slotButton(w, 3)->click();
     pickProfile(profileBox(w), "Zavidar");
-    QCOMPARE(w.saveWindow()->Combo1()->currentText(), "Zavidar");
-    QCOMPARE(w.saveWindow()->SAV(0)->text(), "10 20 30 40 41 42");
-    QCOMPARE(w.saveWindow()->SAV(10)->text(), QString());
-    QCOMPARE(w.saveWindow()->happio()->text(), "10 20 30 40 41 42 43");
+    QCOMPARE(profileSelector(*w.saveWindow())->currentText(), "Zavidar");
+    QCOMPARE(lineBox(*w.saveWindow(), 1, 1)->text(), "10 20 30 40 41 42");
+    QCOMPARE(lineBox(*w.saveWindow(), 3, 1)->text(), QString());
+    QCOMPARE(drawBox(*w.saveWindow())->text(), "10 20 30 40 41 42 43");
     QCOMPARE(lineBox(w, 1)->text(), "33 32 31 30 29 28");
     QCOMPARE(drawField(w, 1)->text(), "01"); // the draw fields wait for "Abrir Atari Bango"
 
@@ -417,7 +418,7 @@ void TestMainWindow::typingAProfileNameChangesNothingUntilUsed() {
     profileBox(w)->lineEdit()->clear();
     QTest::keyClicks(profileBox(w)->lineEdit(), "Zavi"); // as typed, not completed to "Zavidar"
     QCOMPARE(w.session().readProfile(), "Zavi");
-    QCOMPARE(w.saveWindow()->Combo1()->currentText(), "ZE6");
+    QCOMPARE(profileSelector(*w.saveWindow())->currentText(), "ZE6");
     QCOMPARE(lineBox(w, 1)->text(), "01 05 12 23 34 41");
     // The next read uses the typed profile, which has no file yet.
     slotButton(w, 2)->click();
@@ -605,7 +606,7 @@ void TestMainWindow::menuEntriesActAndHideThePanel() {
     QCOMPARE(ticket(w), QStringList(30, QString()));
     pick(6); // "Insertar Manual"
     QCOMPARE(ticketField(w, 1)->text(), "01");
-    w.saveWindow()->happio()->setText("11 12");
+    drawBox(*w.saveWindow())->setText("11 12");
     pick(1); // "Abrir Atari Bango"
     QCOMPARE(drawField(w, 2)->text(), "12");
     pick(5); // "Guardar"
@@ -676,8 +677,8 @@ void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack() {
     if (entry == 3)
         testing::numbersToggle(*w.ticketSheet())->click();
     if (entry == 5) {
-        w.saveWindow()->Option1(2)->click();
-        w.saveWindow()->Shape1(10)->setFillColor(palette::green);
+        slotOption(*w.saveWindow(), 3)->click();
+        saveBar(*w.saveWindow(), 3, 1)->setFillColor(palette::green);
     }
     if (closedWith == "desktop")
         window->close();
@@ -688,14 +689,14 @@ void TestMainWindow::secondaryWindowsTakeTheKeyboardAndGiveItBack() {
     else if (entry == 4)
         testing::closeButton(*w.drawSheet())->click();
     else
-        w.saveWindow()->Command10()->click();
+        closeButton(*w.saveWindow())->click();
     QVERIFY(!window->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), &w);
     if (entry == 3)
         QVERIFY(!w.ticketSheet()->rowLabelsVisible());
     if (entry == 5) {
-        QVERIFY(w.saveWindow()->Option1(0)->isChecked());
-        QCOMPARE(w.saveWindow()->Shape1(10)->fillColor(), palette::midGreen);
+        QVERIFY(slotOption(*w.saveWindow(), 1)->isChecked());
+        QCOMPARE(saveBar(*w.saveWindow(), 3, 1)->fillColor(), palette::midGreen);
     }
 }
 

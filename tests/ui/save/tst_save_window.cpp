@@ -1,3 +1,5 @@
+#include "SaveWindowControls.h"
+#include "store/ProfileLayout.h"
 #include "store/ProfileStore.h"
 #include "ui/art/SaveWindowArt.h"
 #include "ui/celebration/CelebrationWindow.h"
@@ -38,12 +40,11 @@ using namespace deved::testing;
 
 namespace {
 
-const QStringList kKeys = {"A", "B", "C", "D", "E"};
-const QString kFullLine = "12 34 56 78 90 11"; // 17 characters: fills a line box
+using profile::lineKey;
+using profile::slotSection;
+using SlotLine = SaveWindow::SlotLine;
 
-QString section(int k) {
-    return QStringLiteral("teki%1").arg(k + 1);
-}
+const QString kFullLine = "12 34 56 78 90 11"; // 17 characters: fills a line box
 
 // Runs `answer` on the message box that the next call opens, once it shows.
 void whenMessageBoxOpens(QObject* context, std::function<void(QMessageBox*)> answer) {
@@ -53,13 +54,13 @@ void whenMessageBoxOpens(QObject* context, std::function<void(QMessageBox*)> ans
     });
 }
 
-// Line j of slot k as stored in a profile whose numbers start with `lead`: 17 characters,
-// different for every profile, slot and line.
-QString storedLine(int lead, int k, int j) {
+// Line `line` of slot `slot` as stored in a profile whose numbers start with `lead`: 17
+// characters, different for every profile, slot and line.
+QString storedLine(int lead, int slot, int line) {
     return QStringLiteral("%1 %2 %3 11 12 13")
         .arg(lead, 2, 10, QChar('0'))
-        .arg(k + 1, 2, 10, QChar('0'))
-        .arg(j + 1, 2, 10, QChar('0'));
+        .arg(slot, 2, 10, QChar('0'))
+        .arg(line, 2, 10, QChar('0'));
 }
 
 QString storedDraw(int lead) {
@@ -102,25 +103,25 @@ struct SaveFixture {
 
     void seed(const QString& profile, int lead) {
         QList<ProfileEntry> entries{{"happio", " ", storedDraw(lead)}};
-        for (int k = 0; k < 5; ++k)
-            for (int j = 0; j < 5; ++j)
-                entries.append({section(k), kKeys[j], storedLine(lead, k, j)});
+        for (int slot = 1; slot <= 5; ++slot)
+            for (int line = 1; line <= 5; ++line)
+                entries.append({slotSection(slot), lineKey(line), storedLine(lead, slot, line)});
         QVERIFY(ProfileStore(dir.path()).writeValues(profile, entries).ok);
     }
 
     QString path(const QString& profile) const { return ProfileStore(dir.path()).pathFor(profile); }
 
-    QStringList storedSlot(const QString& profile, int k) const {
+    QStringList storedSlot(const QString& profile, int slot) const {
         QStringList lines;
-        for (const QString& key : kKeys)
-            lines << ProfileStore(dir.path()).readValue(profile, section(k), key);
+        for (int line = 1; line <= 5; ++line)
+            lines << ProfileStore(dir.path()).readValue(profile, slotSection(slot), lineKey(line));
         return lines;
     }
 
-    QStringList expectedSlot(int lead, int k) const {
+    QStringList expectedSlot(int lead, int slot) const {
         QStringList lines;
-        for (int j = 0; j < 5; ++j)
-            lines << storedLine(lead, k, j);
+        for (int line = 1; line <= 5; ++line)
+            lines << storedLine(lead, slot, line);
         return lines;
     }
 
@@ -131,37 +132,48 @@ struct SaveFixture {
         return lines;
     }
 
-    QStringList boxes(int k) const {
+    QStringList boxes(int slot) const {
         QStringList lines;
-        for (int j = 0; j < 5; ++j)
-            lines << save->SAV(5 * k + j)->text();
+        for (int line = 1; line <= 5; ++line)
+            lines << lineBox(*save, slot, line)->text();
         return lines;
     }
 
-    void setBoxes(int k, const QStringList& lines) const {
-        for (int j = 0; j < 5; ++j)
-            setTextFromCode(save->SAV(5 * k + j), lines[j]);
+    void setBoxes(int slot, const QStringList& lines) const {
+        for (int line = 1; line <= 5; ++line)
+            setTextFromCode(lineBox(*save, slot, line), lines[line - 1]);
     }
 
-    // The indexes of the save bars that show "saved".
-    QList<int> greenBars() const {
-        QList<int> green;
-        for (int i = 0; i < 25; ++i) {
-            const QColor color = save->Shape1(i)->fillColor();
-            if (color == palette::green)
-                green << i;
-            else if (color != palette::midGreen)
-                green << -1000 - i; // neither state: shows up in any comparison
-        }
+    // The save bars that show "saved", as "2A" for line A of slot 2; a bar in neither state
+    // shows as "2A?", which no comparison expects.
+    QStringList greenBars() const {
+        QStringList green;
+        for (int slot = 1; slot <= 5; ++slot)
+            for (int line = 1; line <= 5; ++line) {
+                const QColor color = saveBar(*save, slot, line)->fillColor();
+                const QString bar = QString::number(slot) + lineKey(line);
+                if (color == palette::green)
+                    green << bar;
+                else if (color != palette::midGreen)
+                    green << bar + "?";
+            }
         return green;
+    }
+
+    // The five save bars of slot `slot`, as greenBars() names them.
+    static QStringList barsOf(int slot) {
+        QStringList bars;
+        for (int line = 1; line <= 5; ++line)
+            bars << QString::number(slot) + lineKey(line);
+        return bars;
     }
 
     // Slot 2 and the draw edited here, and edits in the main window that reloading slot 2 or
     // the draw there would throw away.
     void editBothWindows() const {
-        save->Option1(1)->click();
-        setBoxes(1, newLines());
-        setTextFromCode(save->happio(), "40 41 42 43 01 02 03");
+        slotOption(*save, 2)->click();
+        setBoxes(2, newLines());
+        setTextFromCode(drawBox(*save), "40 41 42 43 01 02 03");
         setTextFromCode(lineBox(*main, 2), "22 22");
         setTextFromCode(drawField(*main, 3), "33");
     }
@@ -206,7 +218,7 @@ private slots:
     void focusAdvance_data();
     void focusAdvance();
     void textsFromCodeNeverAdvance();
-    void clearButton();
+    void clearButtonEmptiesItsSlot();
     void saveSlotWithYes();
     void longStoredLineSavedWhole();
     void declinedSaveChangesNothing_data();
@@ -233,21 +245,21 @@ private slots:
 };
 
 void TestSaveWindow::focusAdvance_data() {
-    QTest::addColumn<int>("slot");      // the slot option selected first
-    QTest::addColumn<int>("clicked");   // the box clicked into, -1 for none
+    QTest::addColumn<int>("slot");      // the slot chosen first: the lines are its lines
+    QTest::addColumn<int>("clicked");   // the line box clicked into, 0 for none
     QTest::addColumn<int>("tabs");      // Tab presses after that
-    QTest::addColumn<int>("typedInto"); // the box that has the focus when typing starts
+    QTest::addColumn<int>("typedInto"); // the line box that has the focus when typing starts
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("focused"); // the box with the focus afterwards
-    QTest::addColumn<QString>("index");
+    QTest::addColumn<int>("focused");     // the line box with the focus afterwards
+    QTest::addColumn<int>("advanceFrom"); // the line box the next advance counts from
 
-    QTest::newRow("to the next box") << 0 << 3 << 0 << 3 << kFullLine << 4 << "4";
-    QTest::newRow("fifth box back to first") << 0 << 4 << 0 << 4 << kFullLine << 0 << "0";
-    QTest::newRow("slot 5, fifth back to first") << 4 << 24 << 0 << 24 << kFullLine << 20 << "20";
-    QTest::newRow("16 characters stay") << 0 << 3 << 0 << 3 << kFullLine.left(16) << 3 << "3";
-    QTest::newRow("after Tab the index catches up") << 0 << 1 << 1 << 2 << kFullLine << 2 << "2";
-    // The index still names a box of slot 1 while the user types in slot 2.
-    QTest::newRow("index outside the panel") << 1 << -1 << 0 << 6 << kFullLine << 7 << "7";
+    QTest::newRow("to the next box") << 1 << 4 << 0 << 4 << kFullLine << 5 << 5;
+    QTest::newRow("fifth box back to first") << 1 << 5 << 0 << 5 << kFullLine << 1 << 1;
+    QTest::newRow("slot 5, fifth back to first") << 5 << 5 << 0 << 5 << kFullLine << 1 << 1;
+    QTest::newRow("16 characters stay") << 1 << 4 << 0 << 4 << kFullLine.left(16) << 4 << 4;
+    QTest::newRow("after Tab the advance catches up") << 1 << 2 << 1 << 3 << kFullLine << 3 << 3;
+    // The advance still counts from a box of slot 1 while the user types in slot 2.
+    QTest::newRow("counted from outside the panel") << 2 << 0 << 0 << 2 << kFullLine << 3 << 3;
 }
 
 void TestSaveWindow::focusAdvance() {
@@ -257,65 +269,68 @@ void TestSaveWindow::focusAdvance() {
     QFETCH(int, typedInto);
     QFETCH(QString, typed);
     QFETCH(int, focused);
-    QFETCH(QString, index);
+    QFETCH(int, advanceFrom);
 
     SaveFixture f(false);
     QVERIFY(f.showActive());
-    f.save->Option1(slot)->click();
-    if (clicked >= 0)
-        QTest::mouseClick(f.save->SAV(clicked), Qt::LeftButton);
+    SaveWindow& w = *f.save;
+    slotOption(w, slot)->click();
+    if (clicked > 0)
+        QTest::mouseClick(lineBox(w, slot, clicked), Qt::LeftButton);
     else
-        f.save->SAV(typedInto)->setFocus(Qt::TabFocusReason);
+        lineBox(w, slot, typedInto)->setFocus(Qt::TabFocusReason);
     for (int t = 0; t < tabs; ++t)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), f.save->SAV(typedInto));
+    QCOMPARE(QApplication::focusWidget(), lineBox(w, slot, typedInto));
 
-    QTest::keyClicks(f.save->SAV(typedInto), typed);
-    QCOMPARE(f.save->SAV(typedInto)->text(), typed);
-    QCOMPARE(QApplication::focusWidget(), f.save->SAV(focused));
-    QCOMPARE(QString::number(f.save->currentBoxIndex()), index);
+    QTest::keyClicks(lineBox(w, slot, typedInto), typed);
+    QCOMPARE(lineBox(w, slot, typedInto)->text(), typed);
+    QCOMPARE(QApplication::focusWidget(), lineBox(w, slot, focused));
+    QCOMPARE(w.advanceFrom(), (SlotLine{slot, advanceFrom}));
 }
 
 void TestSaveWindow::textsFromCodeNeverAdvance() {
     SaveFixture f; // every stored line fills its box
     QVERIFY(f.showActive());
-    QTest::mouseClick(f.save->SAV(1), Qt::LeftButton);
+    QLineEdit* lineB = lineBox(*f.save, 1, 2);
+    QTest::mouseClick(lineB, Qt::LeftButton);
     f.main->session().reloadCopies();
-    setTextFromCode(f.save->SAV(1), kFullLine);
-    QCOMPARE(f.save->SAV(1)->text(), kFullLine);
-    QCOMPARE(QApplication::focusWidget(), f.save->SAV(1));
-    QCOMPARE(QString::number(f.save->currentBoxIndex()), "1");
+    setTextFromCode(lineB, kFullLine);
+    QCOMPARE(lineB->text(), kFullLine);
+    QCOMPARE(QApplication::focusWidget(), lineB);
+    QCOMPARE(f.save->advanceFrom(), (SlotLine{1, 2}));
 }
 
-void TestSaveWindow::clearButton() {
+void TestSaveWindow::clearButtonEmptiesItsSlot() {
     SaveFixture f;
     QVERIFY(f.showActive());
-    f.save->Option1(2)->click();
-    f.save->Command1(2)->click(); // saved: its bars are green
+    SaveWindow& w = *f.save;
+    slotOption(w, 3)->click();
+    saveSlotButton(w, 3)->click(); // saved: its bars are green
     const QByteArray before = fileBytes(f.path("ZE6"));
-    QTest::mouseClick(f.save->SAV(12), Qt::LeftButton);
+    QTest::mouseClick(lineBox(w, 3, 3), Qt::LeftButton);
 
-    f.save->Command4()->click();
-    QCOMPARE(f.boxes(2), QStringList(5, QString()));
-    QCOMPARE(f.boxes(1), f.expectedSlot(1, 1));
-    QCOMPARE(f.boxes(3), f.expectedSlot(1, 3));
-    QCOMPARE(QApplication::focusWidget(), f.save->SAV(10));
-    QCOMPARE(QString::number(f.save->currentBoxIndex()), "10");
-    QCOMPARE(f.greenBars(), QList<int>({10, 11, 12, 13, 14}));
+    clearButton(w, 3)->click();
+    QCOMPARE(f.boxes(3), QStringList(5, QString()));
+    QCOMPARE(f.boxes(2), f.expectedSlot(1, 2));
+    QCOMPARE(f.boxes(4), f.expectedSlot(1, 4));
+    QCOMPARE(QApplication::focusWidget(), lineBox(w, 3, 1));
+    QCOMPARE(w.advanceFrom(), (SlotLine{3, 1}));
+    QCOMPARE(f.greenBars(), f.barsOf(3));
     QCOMPARE(fileBytes(f.path("ZE6")), before);
 }
 
 void TestSaveWindow::saveSlotWithYes() {
     SaveFixture f;
-    f.save->Option1(1)->click();
-    f.setBoxes(1, newLines());
+    slotOption(*f.save, 2)->click();
+    f.setBoxes(2, newLines());
 
-    f.save->Command1(1)->click();
+    saveSlotButton(*f.save, 2)->click();
     QCOMPARE(f.questions, QStringList{QString::fromUtf8("¿Desea Guardar Como:  \r\n"
                                                         "             ZE6 ?")});
-    QCOMPARE(f.storedSlot("ZE6", 1), newLines());
-    QCOMPARE(f.storedSlot("ZE6", 0), f.expectedSlot(1, 0));
-    QCOMPARE(f.greenBars(), QList<int>({5, 6, 7, 8, 9}));
+    QCOMPARE(f.storedSlot("ZE6", 2), newLines());
+    QCOMPARE(f.storedSlot("ZE6", 1), f.expectedSlot(1, 1));
+    QCOMPARE(f.greenBars(), f.barsOf(2));
     QCOMPARE(f.mainLines(), newLines());
     QCOMPARE(ticketField(*f.main, 7)->text(), "07");
     QVERIFY(f.errors.isEmpty());
@@ -326,23 +341,23 @@ void TestSaveWindow::longStoredLineSavedWhole() {
     SaveFixture f;
     QVERIFY(ProfileStore(f.dir.path()).writeValue("ZE6", "teki2", "B", longLine).ok);
     f.main->session().reloadCopies();
-    QCOMPARE(f.save->SAV(6)->text(), longLine);
+    QCOMPARE(lineBox(*f.save, 2, 2)->text(), longLine);
 
-    f.save->Command1(1)->click();
+    saveSlotButton(*f.save, 2)->click();
     QCOMPARE(ProfileStore(f.dir.path()).readValue("ZE6", "teki2", "B"), longLine);
 }
 
 void TestSaveWindow::declinedSaveChangesNothing_data() {
-    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("draw"); // the draw's save button, or slot 2's
     QTest::addColumn<QMessageBox::StandardButton>("answer");
-    QTest::newRow("slot, No") << 1 << QMessageBox::No;
-    QTest::newRow("slot, Cancel") << 1 << QMessageBox::Cancel;
-    QTest::newRow("draw, No") << 5 << QMessageBox::No;
-    QTest::newRow("draw, Cancel") << 5 << QMessageBox::Cancel;
+    QTest::newRow("slot, No") << false << QMessageBox::No;
+    QTest::newRow("slot, Cancel") << false << QMessageBox::Cancel;
+    QTest::newRow("draw, No") << true << QMessageBox::No;
+    QTest::newRow("draw, Cancel") << true << QMessageBox::Cancel;
 }
 
 void TestSaveWindow::declinedSaveChangesNothing() {
-    QFETCH(int, button);
+    QFETCH(bool, draw);
     QFETCH(QMessageBox::StandardButton, answer);
 
     SaveFixture f;
@@ -350,68 +365,69 @@ void TestSaveWindow::declinedSaveChangesNothing() {
     f.editBothWindows();
     const QByteArray before = fileBytes(f.path("ZE6"));
 
-    f.save->Command1(button)->click();
+    (draw ? saveDrawButton(*f.save) : saveSlotButton(*f.save, 2))->click();
     QCOMPARE(f.questions.size(), 1);
     QCOMPARE(fileBytes(f.path("ZE6")), before);
-    QCOMPARE(f.greenBars(), QList<int>());
+    QCOMPARE(f.greenBars(), QStringList());
     QVERIFY(f.mainEditsKept());
-    QCOMPARE(f.boxes(1), newLines());
+    QCOMPARE(f.boxes(2), newLines());
 }
 
 void TestSaveWindow::saveDraw() {
     SaveFixture f;
     const QStringList ticket = f.mainLines();
-    setTextFromCode(f.save->happio(), "05 10 15 20 25 30 35");
+    setTextFromCode(drawBox(*f.save), "05 10 15 20 25 30 35");
 
-    f.save->Command1(5)->click();
+    saveDrawButton(*f.save)->click();
     QCOMPARE(f.questions.size(), 1);
     QCOMPARE(ProfileStore(f.dir.path()).readValue("ZE6", "happio", " "), "05 10 15 20 25 30 35");
     const QStringList draw = {"05", "10", "15", "20", "25", "30", "35"};
     for (int k = 1; k <= 7; ++k)
         QCOMPARE(drawField(*f.main, k)->text(), draw[k - 1]);
     QCOMPARE(f.mainLines(), ticket);
-    QCOMPARE(f.greenBars(), QList<int>());
+    QCOMPARE(f.greenBars(), QStringList());
 }
 
 void TestSaveWindow::mistypedEntriesAreMarkedAndStillSaved() {
     SaveFixture f;
     SaveWindow& w = *f.save;
+    QLineEdit* slot1LineA = lineBox(w, 1, 1);
     // Lines read from the profile are checked as typed ones are: the stored lines of this
     // profile repeat a number ("01 01 01 11 12 13", "01 02 02 11 12 13").
-    QCOMPARE(w.SAV(0)->toolTip(), "el 01 está 3 veces en la línea A");
-    QCOMPARE(w.SAV(6)->toolTip(), "el 02 está dos veces en la línea B");
-    QCOMPARE(w.happio()->toolTip(), QString());
+    QCOMPARE(slot1LineA->toolTip(), "el 01 está 3 veces en la línea A");
+    QCOMPARE(lineBox(w, 2, 2)->toolTip(), "el 02 está dos veces en la línea B");
+    QCOMPARE(drawBox(w)->toolTip(), QString());
 
-    setTextFromCode(w.SAV(0), QString());
-    QTest::keyClicks(w.SAV(0), "44 05 05");
+    setTextFromCode(slot1LineA, QString());
+    QTest::keyClicks(slot1LineA, "44 05 05");
     const QString problems = "44 no es un número de 1 a 43\nel 05 está dos veces en la línea A";
-    QCOMPARE(FieldMarks::of(w.SAV(0))->problem(), problems);
-    QCOMPARE(w.SAV(0)->toolTip(), problems);
-    QVERIFY(w.SAV(0)->accessibleDescription().endsWith(problems));
-    const QImage box = w.SAV(0)->grab().toImage();
+    QCOMPARE(FieldMarks::of(slot1LineA)->problem(), problems);
+    QCOMPARE(slot1LineA->toolTip(), problems);
+    QVERIFY(slot1LineA->accessibleDescription().endsWith(problems));
+    const QImage box = slot1LineA->grab().toImage();
     QCOMPARE(box.pixelColor(box.width() - 2, 1), FieldMarks::kProblemColour); // the notch
-    setTextFromCode(w.happio(), "01 05 12 23 34 41 41");
-    QCOMPARE(w.happio()->toolTip(), "el complementario no puede ser uno de los seis números");
+    setTextFromCode(drawBox(w), "01 05 12 23 34 41 41");
+    QCOMPARE(drawBox(w)->toolTip(), "el complementario no puede ser uno de los seis números");
 
     // Saving is the player's choice: the lines go to the profile as they stand.
-    w.save(0);
-    w.save(SaveWindow::kDrawButton);
-    QCOMPARE(f.storedSlot("ZE6", 0).first(), "44 05 05");
+    w.saveSlot(1);
+    w.saveDraw();
+    QCOMPARE(f.storedSlot("ZE6", 1).first(), "44 05 05");
     QCOMPARE(ProfileStore(f.dir.path()).readValue("ZE6", "happio", " "), "01 05 12 23 34 41 41");
     QVERIFY(f.errors.isEmpty());
 
-    setTextFromCode(w.SAV(0), "01 05 12 23 34 44");
-    QCOMPARE(w.SAV(0)->toolTip(), "44 no es un número de 1 a 43");
-    setTextFromCode(w.SAV(0), "01 05 12 23 34 43");
-    QCOMPARE(w.SAV(0)->toolTip(), QString());
-    QCOMPARE(FieldMarks::of(w.SAV(0))->problem(), QString());
+    setTextFromCode(slot1LineA, "01 05 12 23 34 44");
+    QCOMPARE(slot1LineA->toolTip(), "44 no es un número de 1 a 43");
+    setTextFromCode(slot1LineA, "01 05 12 23 34 43");
+    QCOMPARE(slot1LineA->toolTip(), QString());
+    QCOMPARE(FieldMarks::of(slot1LineA)->problem(), QString());
 }
 
 void TestSaveWindow::slotSelection_data() {
     QTest::addColumn<int>("slot");
     QTest::addColumn<int>("mainSelected"); // the main window's slot button selected afterwards
-    QTest::newRow("TEKI 3") << 2 << 2;
-    QTest::newRow("TEKI 5: the main window has no such button") << 4 << 0;
+    QTest::newRow("TEKI 3") << 3 << 2;
+    QTest::newRow("TEKI 5: the main window has no such button") << 5 << 0;
 }
 
 void TestSaveWindow::slotSelection() {
@@ -419,10 +435,10 @@ void TestSaveWindow::slotSelection() {
     QFETCH(int, mainSelected);
 
     SaveFixture f;
-    f.save->Option1(slot)->click();
-    for (int p = 0; p < 5; ++p)
-        QCOMPARE(f.save->Picture1(p)->isHidden(), p != slot);
-    QCOMPARE(f.save->Label3()->text(), QStringLiteral("TEKI %1").arg(slot + 1));
+    slotOption(*f.save, slot)->click();
+    for (int other = 1; other <= 5; ++other)
+        QCOMPARE(slotPanel(*f.save, other)->isHidden(), other != slot);
+    QCOMPARE(slotCaption(*f.save)->text(), QStringLiteral("TEKI %1").arg(slot));
     QCOMPARE(f.mainLines(), f.expectedSlot(1, slot));
     for (int m = 0; m < 4; ++m)
         QCOMPARE(slotButton(*f.main, m + 1)->isChecked(), m == mainSelected);
@@ -430,20 +446,21 @@ void TestSaveWindow::slotSelection() {
 
 void TestSaveWindow::pickedProfileKeepsSlot() {
     SaveFixture f;
-    f.save->Option1(2)->click();
-    f.save->Command1(2)->click();
+    SaveWindow& w = *f.save;
+    slotOption(w, 3)->click();
+    saveSlotButton(w, 3)->click();
 
-    QTest::keyClick(f.save->Combo1(), Qt::Key_Down); // picks "Zavidar" from the list
-    QCOMPARE(f.save->Combo1()->currentText(), "Zavidar");
+    QTest::keyClick(profileSelector(w), Qt::Key_Down); // picks "Zavidar" from the list
+    QCOMPARE(profileSelector(w)->currentText(), "Zavidar");
     QCOMPARE(profileBox(*f.main)->currentText(), "Zavidar");
-    for (int k = 0; k < 5; ++k)
-        QCOMPARE(f.boxes(k), f.expectedSlot(2, k));
-    QCOMPARE(f.save->happio()->text(), storedDraw(2));
-    QVERIFY(f.save->Option1(2)->isChecked());
-    QVERIFY(!f.save->Picture1(2)->isHidden());
-    QCOMPARE(f.save->Label3()->text(), "TEKI 3");
-    QCOMPARE(f.greenBars(), QList<int>({10, 11, 12, 13, 14}));
-    QCOMPARE(f.mainLines(), f.expectedSlot(2, 0));
+    for (int slot = 1; slot <= 5; ++slot)
+        QCOMPARE(f.boxes(slot), f.expectedSlot(2, slot));
+    QCOMPARE(drawBox(w)->text(), storedDraw(2));
+    QVERIFY(slotOption(w, 3)->isChecked());
+    QVERIFY(!slotPanel(w, 3)->isHidden());
+    QCOMPARE(slotCaption(w)->text(), "TEKI 3");
+    QCOMPARE(f.greenBars(), f.barsOf(3));
+    QCOMPARE(f.mainLines(), f.expectedSlot(2, 1));
 }
 
 void TestSaveWindow::onlyAPickFromTheListChangesProfile_data() {
@@ -470,8 +487,8 @@ void TestSaveWindow::onlyAPickFromTheListChangesProfile() {
     QFETCH(QString, ending);
 
     SaveFixture f;
-    ProfileSelector* box = inSaveWindow ? f.save->Combo1() : profileBox(*f.main);
-    ProfileSelector* other = inSaveWindow ? profileBox(*f.main) : f.save->Combo1();
+    ProfileSelector* box = inSaveWindow ? profileSelector(*f.save) : profileBox(*f.main);
+    ProfileSelector* other = inSaveWindow ? profileBox(*f.main) : profileSelector(*f.save);
     QWidget* window = box->window(); // the only window shown: it is the active one
     window->show();
     window->activateWindow();
@@ -485,7 +502,7 @@ void TestSaveWindow::onlyAPickFromTheListChangesProfile() {
     }
     const QString otherName = other->currentText();
     setTextFromCode(lineBox(*f.main, 1), "77"); // "TEKI 1" is selected: a pick would reload both
-    setTextFromCode(f.save->SAV(0), "77");
+    setTextFromCode(lineBox(*f.save, 1, 1), "77");
 
     QWheelEvent wheelUp(QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -494,7 +511,7 @@ void TestSaveWindow::onlyAPickFromTheListChangesProfile() {
     } else if (ending == "focus leaves") {
         box->setFocus();
         QVERIFY(box->lineEdit()->hasFocus());
-        (inSaveWindow ? f.save->SAV(11) : lineBox(*f.main, 2))->setFocus();
+        (inSaveWindow ? lineBox(*f.save, 3, 2) : lineBox(*f.main, 2))->setFocus();
     } else {
         box->clearFocus();
         QCoreApplication::sendEvent(box, &wheelUp);
@@ -504,7 +521,7 @@ void TestSaveWindow::onlyAPickFromTheListChangesProfile() {
     QCOMPARE(box->currentText(), "Zavidar");
     QCOMPARE(other->currentText(), otherName);
     QCOMPARE(lineBox(*f.main, 1)->text(), "77");
-    QCOMPARE(f.save->SAV(0)->text(), "77");
+    QCOMPARE(lineBox(*f.save, 1, 1)->text(), "77");
 
     if (ending == "wheel") { // with the focus, the wheel picks like the arrow keys
         box->setFocus();
@@ -518,16 +535,16 @@ void TestSaveWindow::onlyAPickFromTheListChangesProfile() {
 // its end, and typing after a pick replaces it.
 void TestSaveWindow::longProfileNameShowsItsStart() {
     SaveFixture f;
-    QLineEdit* name = f.save->Combo1()->lineEdit();
+    QLineEdit* name = profileSelector(*f.save)->lineEdit();
     QTest::keyClick(profileBox(*f.main), Qt::Key_Down); // picked in the main window
     QCOMPARE(name->text(), "Zavidar");
     QCOMPARE(name->cursorPosition(), 0);
 
     f.save->show();
     QVERIFY(QTest::qWaitForWindowActive(f.save));
-    f.save->Combo1()->setFocus();
-    f.save->Combo1()->setEditText("ZE6");
-    QTest::keyClick(f.save->Combo1(), Qt::Key_Down); // picked in the save window, focused
+    profileSelector(*f.save)->setFocus();
+    profileSelector(*f.save)->setEditText("ZE6");
+    QTest::keyClick(profileSelector(*f.save), Qt::Key_Down); // picked in the save window, focused
     QCOMPARE(name->text(), "Zavidar");
     QCOMPARE(name->cursorPosition(), 0);
     QCOMPARE(name->selectedText(), "Zavidar");
@@ -539,27 +556,27 @@ void TestSaveWindow::longProfileNameShowsItsStart() {
 
 void TestSaveWindow::typedProfileNameWritesItsOwnFile() {
     SaveFixture f;
-    QLineEdit* name = f.save->Combo1()->lineEdit();
+    QLineEdit* name = profileSelector(*f.save)->lineEdit();
     name->clear();
     QTest::keyClicks(name, "Prueba");
     QCOMPARE(profileBox(*f.main)->currentText(), "ZE6");
-    f.setBoxes(0, newLines());
+    f.setBoxes(1, newLines());
 
-    f.save->Command1(0)->click();
+    saveSlotButton(*f.save, 1)->click();
     QVERIFY(f.questions.value(0).endsWith("             Prueba ?"));
-    QCOMPARE(f.storedSlot("Prueba", 0), newLines());
-    QCOMPARE(f.storedSlot("ZE6", 0), f.expectedSlot(1, 0));
-    QCOMPARE(f.mainLines(), f.expectedSlot(1, 0)); // reloaded from the main window's profile
-    QCOMPARE(f.greenBars(), QList<int>({0, 1, 2, 3, 4}));
+    QCOMPARE(f.storedSlot("Prueba", 1), newLines());
+    QCOMPARE(f.storedSlot("ZE6", 1), f.expectedSlot(1, 1));
+    QCOMPARE(f.mainLines(), f.expectedSlot(1, 1)); // reloaded from the main window's profile
+    QCOMPARE(f.greenBars(), f.barsOf(1));
 }
 
 void TestSaveWindow::refusedProfileName() {
     SaveFixture f;
     const QStringList files = QDir(f.dir.path()).entryList(QDir::Files);
-    f.save->Combo1()->setEditText("../fuera");
+    profileSelector(*f.save)->setEditText("../fuera");
 
-    f.save->Command1(0)->click();
-    f.save->Command1(5)->click();
+    saveSlotButton(*f.save, 1)->click();
+    saveDrawButton(*f.save)->click();
     QVERIFY(f.questions.isEmpty());
     QCOMPARE(f.errors.size(), 2);
     QVERIFY(f.errors[0].contains("../fuera"));
@@ -567,24 +584,24 @@ void TestSaveWindow::refusedProfileName() {
              qPrintable(f.errors[0]));
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), files);
     QVERIFY(!QFile::exists(QDir(f.dir.path()).filePath("../fuera.ini")));
-    QCOMPARE(f.greenBars(), QList<int>());
+    QCOMPARE(f.greenBars(), QStringList());
 }
 
 void TestSaveWindow::failedSave_data() {
-    QTest::addColumn<int>("button");
-    QTest::newRow("slot") << 1;
-    QTest::newRow("draw") << 5;
+    QTest::addColumn<bool>("draw"); // the draw's save button, or slot 2's
+    QTest::newRow("slot") << false;
+    QTest::newRow("draw") << true;
 }
 
 void TestSaveWindow::failedSave() {
-    QFETCH(int, button);
+    QFETCH(bool, draw);
 
     SaveFixture f;
     f.editBothWindows();
     const QByteArray before = fileBytes(f.path("ZE6"));
     {
         ReadOnlyFolder readOnly(f.dir.path());
-        f.save->Command1(button)->click();
+        (draw ? saveDrawButton(*f.save) : saveSlotButton(*f.save, 2))->click();
     }
     QCOMPARE(f.questions.size(), 1);
     QCOMPARE(f.errors.size(), 1);
@@ -593,33 +610,34 @@ void TestSaveWindow::failedSave() {
     QCOMPARE(f.errors[0].count("No se pudo guardar"), 1);
     QVERIFY2(f.errors[0].contains("Motivo: No hay permiso"), qPrintable(f.errors[0]));
     QCOMPARE(fileBytes(f.path("ZE6")), before);
-    QCOMPARE(f.greenBars(), QList<int>());
+    QCOMPARE(f.greenBars(), QStringList());
     QVERIFY(f.mainEditsKept());
 }
 
 void TestSaveWindow::closeAndShowAgain() {
     SaveFixture f;
     QVERIFY(f.showActive());
-    f.save->Option1(3)->click();
-    f.save->Command1(3)->click();
-    QTest::mouseClick(f.save->SAV(17), Qt::LeftButton);
-    setTextFromCode(f.save->SAV(16), "01 01");
-    f.save->Combo1()->setEditText("Prueba");
+    SaveWindow& w = *f.save;
+    slotOption(w, 4)->click();
+    saveSlotButton(w, 4)->click();
+    QTest::mouseClick(lineBox(w, 4, 3), Qt::LeftButton);
+    setTextFromCode(lineBox(w, 4, 2), "01 01");
+    profileSelector(w)->setEditText("Prueba");
 
-    f.save->Command10()->click();
-    QVERIFY(f.save->isHidden());
-    QVERIFY(f.save->Option1(0)->isChecked());
-    for (int p = 0; p < 5; ++p)
-        QCOMPARE(f.save->Picture1(p)->isHidden(), p != 0);
-    QCOMPARE(f.save->Label3()->text(), "TEKI 1");
-    QCOMPARE(f.greenBars(), QList<int>());
+    closeButton(w)->click();
+    QVERIFY(w.isHidden());
+    QVERIFY(slotOption(w, 1)->isChecked());
+    for (int slot = 1; slot <= 5; ++slot)
+        QCOMPARE(slotPanel(w, slot)->isHidden(), slot != 1);
+    QCOMPARE(slotCaption(w)->text(), "TEKI 1");
+    QCOMPARE(f.greenBars(), QStringList());
     QVERIFY(slotButton(*f.main, 1)->isChecked());
-    QCOMPARE(f.mainLines(), f.expectedSlot(1, 0));
+    QCOMPARE(f.mainLines(), f.expectedSlot(1, 1));
 
     QVERIFY(f.showActive());
-    QCOMPARE(f.save->SAV(16)->text(), "01 01");
-    QCOMPARE(QString::number(f.save->currentBoxIndex()), "17");
-    QCOMPARE(f.save->Combo1()->currentText(), "Prueba");
+    QCOMPARE(lineBox(w, 4, 2)->text(), "01 01");
+    QCOMPARE(w.advanceFrom(), (SlotLine{4, 3}));
+    QCOMPARE(profileSelector(w)->currentText(), "Prueba");
 }
 
 void TestSaveWindow::questionBox() {
@@ -707,25 +725,25 @@ void TestSaveWindow::dragByBackgroundOnly() {
 
 void TestSaveWindow::verticalTitlesShowWhole_data() {
     QTest::addColumn<qreal>("scale");
-    QTest::addColumn<int>("label"); // 4: the window's title, 3: the slot caption, 0: panel title
+    QTest::addColumn<QString>("label");
     for (const qreal scale : {1.0, 1.5, 2.0})
-        for (const int label : {4, 3, 0})
-            QTest::addRow("Label%d at %g", label, scale) << scale << label;
+        for (const char* label : {"window title", "slot caption", "panel title"})
+            QTest::addRow("%s at %g", label, scale) << scale << QString::fromLatin1(label);
 }
 
 // The glyphs lying on their side are drawn whole at every scale: none touches its label's edges,
 // and the window's title stays clear of the window's frame above it and the rule under it.
 void TestSaveWindow::verticalTitlesShowWhole() {
     QFETCH(qreal, scale);
-    QFETCH(int, label);
+    QFETCH(QString, label);
 
     SaveFixture f;
-    SaveWindowVerticalLabel* title = label == 4   ? f.save->Label4()
-                                     : label == 3 ? f.save->Label3()
-                                                  : f.save->Label1(0);
+    SaveWindowVerticalLabel* title = label == "window title"   ? titleLabel(*f.save)
+                                     : label == "slot caption" ? slotCaption(*f.save)
+                                                               : panelTitle(*f.save, 1);
     // Where its glyphs may lie, in the label's pixels.
     QRect room = title->rect();
-    if (label == 4)
+    if (label == "window title")
         room &= SaveWindowArt::titleRoom(f.save->width()).translated(-title->pos());
 
     QImage image(title->size() * scale, QImage::Format_RGB32);
