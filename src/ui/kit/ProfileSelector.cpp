@@ -10,9 +10,7 @@
 namespace deved {
 
 ProfileSelector::ProfileSelector(QWidget* parent) : QComboBox(parent) {
-    // Editable through a line edit given to it: setEditable(true) would also build the popup
-    // list, which waits here until it first opens (showPopup).
-    setLineEdit(new QLineEdit(this));
+    setEditable(true);
     // Not WheelFocus, the combo box's own: a wheel turned over the box would give it the focus
     // before it is asked to act on the wheel.
     setFocusPolicy(Qt::StrongFocus);
@@ -33,33 +31,12 @@ ProfileSelector::ProfileSelector(QWidget* parent) : QComboBox(parent) {
                                            state.editable = true;
                                            state.expandable = true;
                                            state.hasPopup = true;
-                                           state.expanded = popupBuilt_ && view()->isVisible();
+                                           state.expanded = view()->isVisible();
                                        },
                                        [this] { showPopup(); }, [this] { return currentText(); }});
     setAccessibleName(tr("Perfil"));
     lineEdit()->setAccessibleName(tr("Perfil"));
     connect(lineEdit(), &QLineEdit::textChanged, this, &ProfileSelector::followName);
-}
-
-void ProfileSelector::showPopup() {
-    if (!popupBuilt_) {
-        popupBuilt_ = true;
-        // As setEditable(true) leaves an editable box's list: a scroll bar when the names
-        // outgrow it.
-        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    }
-    QComboBox::showPopup();
-}
-
-void ProfileSelector::changeEvent(QEvent* event) {
-    // QComboBox hands a new font on to its popup list, building the list to do so. Before the
-    // list has been shown there is no need: built later, it takes the box's font as any child
-    // does. (The box keeps the geometry it is given, so no size hint is asked of it.)
-    if (event->type() == QEvent::FontChange && !popupBuilt_) {
-        QWidget::changeEvent(event); // past QComboBox on purpose
-        return;
-    }
-    QComboBox::changeEvent(event);
 }
 
 void ProfileSelector::followName(const QString& name) {

@@ -13,16 +13,11 @@ class ProfileSelector : public QComboBox {
 public:
     explicit ProfileSelector(QWidget* parent);
 
-    void showPopup() override;
-
 protected:
     void wheelEvent(QWheelEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void followName(const QString& name);
-
-    bool popupBuilt_ = false; // the list has been shown once
 };
 
 } // namespace deved

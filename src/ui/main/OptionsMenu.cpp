@@ -24,20 +24,21 @@ namespace {
 struct MenuEntry {
     int topTwips;
     const char* caption;
+    const char* designName;
 };
 
 // The entries from the top, in the order of OptionsMenu::Entry; the captions are translated
 // when the entries are made.
 constexpr std::array<MenuEntry, OptionsMenu::kEntries> kMenu{{
-    {120, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Abrir Pagina Web")},   // Label7
-    {480, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Abrir Atari Bango")},  // Label11
-    {840, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Verificar Todo")},     // Label15
-    {1200, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Ver Tekki")},         // Label10
-    {1560, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Tekki Atari Bango")}, // Label17
-    {2040, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Guardar")},           // Label6
-    {2520, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Insertar Manual")},   // Label14
-    {2880, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Borrar Todo")},       // Label12
-    {3360, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Salir")},             // Label16
+    {120, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Abrir Pagina Web"), "Label7"},
+    {480, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Abrir Atari Bango"), "Label11"},
+    {840, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Verificar Todo"), "Label15"},
+    {1200, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Ver Tekki"), "Label10"},
+    {1560, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Tekki Atari Bango"), "Label17"},
+    {2040, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Guardar"), "Label6"},
+    {2520, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Insertar Manual"), "Label14"},
+    {2880, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Borrar Todo"), "Label12"},
+    {3360, QT_TRANSLATE_NOOP("deved::OptionsMenu", "Salir"), "Label16"},
 }};
 
 // Whether a button release ends a click of the left button on `label`: released over it.
@@ -49,17 +50,18 @@ bool isLeftClick(const QLabel* label, QEvent* release) {
 } // namespace
 
 OptionsMenu::OptionsMenu(QWidget* window) : QObject(window), window_(window) {
-    bt_ = new QLabel(window);
-    bt_->setGeometry(twipsRect(480, 120, 1785, 345));
-    bt_->setAttribute(Qt::WA_NoMousePropagation);
-    label5_ = makeLabel(window, tr("Opciones"), twipsRect(465, 165, 1815, 255), palette::darkTeal,
-                        boldFont(Face::SansSerif, 9.75));
-    label5_->setMouseTracking(true);
-    label5_->setCursor(Qt::PointingHandCursor);
-    label5_->installEventFilter(this);
+    button_ = named(new QLabel(window), "bt");
+    button_->setGeometry(twipsRect(480, 120, 1785, 345));
+    button_->setAttribute(Qt::WA_NoMousePropagation);
+    caption_ = named(makeLabel(window, tr("Opciones"), twipsRect(465, 165, 1815, 255),
+                               palette::darkTeal, boldFont(Face::SansSerif, 9.75)),
+                     "Label5");
+    caption_->setMouseTracking(true);
+    caption_->setCursor(Qt::PointingHandCursor);
+    caption_->installEventFilter(this);
     const QString buttonHelp = tr("Abre y cierra el menú de opciones (F10)");
-    label5_->setToolTip(buttonHelp);
-    label5_->setAccessibleDescription(buttonHelp);
+    caption_->setToolTip(buttonHelp);
+    caption_->setAccessibleDescription(buttonHelp);
     drawPictures();
     describeButtonForAssistiveTechnology();
 
@@ -73,7 +75,7 @@ OptionsMenu::OptionsMenu(QWidget* window) : QObject(window), window_(window) {
 
 QLabel* OptionsMenu::panel() {
     buildPanel();
-    return picture2_;
+    return panel_;
 }
 
 QLabel* OptionsMenu::entry(int index) {
@@ -83,19 +85,19 @@ QLabel* OptionsMenu::entry(int index) {
 
 void OptionsMenu::buildPanel() {
     // Built when the menu first opens: the window starts without it, and sooner.
-    if (picture2_)
+    if (panel_)
         return;
-    picture2_ = new QLabel(window_);
-    picture2_->setGeometry(twipsRect(480, 480, 1815, 3855));
-    picture2_->setPixmap(
-        MainWindowArt::optionsPanel(picture2_->size(), window_->devicePixelRatio()));
-    picture2_->setMouseTracking(true);
-    picture2_->setAttribute(Qt::WA_NoMousePropagation);
-    picture2_->installEventFilter(this);
+    panel_ = named(new QLabel(window_), "Picture2");
+    panel_->setGeometry(twipsRect(480, 480, 1815, 3855));
+    panel_->setPixmap(MainWindowArt::optionsPanel(panel_->size(), window_->devicePixelRatio()));
+    panel_->setMouseTracking(true);
+    panel_->setAttribute(Qt::WA_NoMousePropagation);
+    panel_->installEventFilter(this);
     for (int i = 0; i < kEntries; ++i) {
-        auto* entry =
-            makeLabel(picture2_, tr(kMenu[i].caption), twipsRect(120, kMenu[i].topTwips, 1575, 255),
-                      palette::black, designFont(Face::SansSerif, 8.25));
+        auto* entry = named(makeLabel(panel_, tr(kMenu[i].caption),
+                                      twipsRect(120, kMenu[i].topTwips, 1575, 255), palette::black,
+                                      designFont(Face::SansSerif, 8.25)),
+                            kMenu[i].designName);
         entry->setAutoFillBackground(true);
         entry->setMouseTracking(true);
         entry->setCursor(Qt::PointingHandCursor);
@@ -104,21 +106,21 @@ void OptionsMenu::buildPanel() {
         lit_[i] = true; // so that the next line gives it the unlit look
         setLit(i, false);
     }
-    picture2_->hide();
+    panel_->hide();
     // The last child of the window, so that the open panel covers every other control.
-    picture2_->raise();
+    panel_->raise();
     describePanelForAssistiveTechnology();
 }
 
 bool OptionsMenu::isOpen() const {
-    return picture2_ && picture2_->isVisible();
+    return panel_ && panel_->isVisible();
 }
 
 void OptionsMenu::close() {
-    if (!picture2_)
+    if (!panel_)
         return;
     // A menu opened from the keyboard holds the window's focus, which goes back where it was.
-    const bool openedFromKeyboard = window_->focusWidget() == picture2_;
+    const bool openedFromKeyboard = window_->focusWidget() == panel_;
     // The focus goes back before the panel hides: a panel hidden with the focus passes it on to
     // the next widget of the chain, and a screen reader would announce that one in between.
     if (openedFromKeyboard && focusBeforeMenu_)
@@ -127,7 +129,7 @@ void OptionsMenu::close() {
 }
 
 void OptionsMenu::closePanel(bool openedFromKeyboard) {
-    picture2_->hide();
+    panel_->hide();
     // A menu the keyboard opened puts out the entry it lit; entries the mouse lit stay lit
     // until the mouse crosses the panel, as they always have.
     if (openedFromKeyboard && keyboardEntry_ >= 0)
@@ -138,26 +140,26 @@ void OptionsMenu::closePanel(bool openedFromKeyboard) {
 void OptionsMenu::describeButtonForAssistiveTechnology() {
     // To a screen reader the button, the panel and its entries are what they do: a menu button,
     // a menu and its items, which take the focus as the keyboard or the mouse lights them.
-    AccessibleControl::describe(label5_, {QAccessible::ButtonMenu,
-                                          [this](QAccessible::State& state) {
-                                              state.hasPopup = true;
-                                              state.expandable = true;
-                                              state.expanded = isOpen();
-                                          },
-                                          [this] { toggle(); },
-                                          {}});
-    label5_->setAccessibleName(label5_->text());
+    AccessibleControl::describe(caption_, {QAccessible::ButtonMenu,
+                                           [this](QAccessible::State& state) {
+                                               state.hasPopup = true;
+                                               state.expandable = true;
+                                               state.expanded = isOpen();
+                                           },
+                                           [this] { toggle(); },
+                                           {}});
+    caption_->setAccessibleName(caption_->text());
 }
 
 void OptionsMenu::describePanelForAssistiveTechnology() {
-    AccessibleControl::describe(picture2_, {QAccessible::PopupMenu, {}, {}, {}});
-    picture2_->setAccessibleName(label5_->text());
+    AccessibleControl::describe(panel_, {QAccessible::PopupMenu, {}, {}, {}});
+    panel_->setAccessibleName(caption_->text());
     for (int i = 0; i < kEntries; ++i) {
         AccessibleControl::describe(entries_[i], {QAccessible::MenuItem,
                                                   [this, i](QAccessible::State& state) {
                                                       state.focusable = true;
-                                                      state.focused = picture2_->hasFocus() &&
-                                                                      keyboardEntry_ == i;
+                                                      state.focused =
+                                                          panel_->hasFocus() && keyboardEntry_ == i;
                                                   },
                                                   [this, i] { choose(i); },
                                                   {}});
@@ -180,27 +182,28 @@ void OptionsMenu::toggle() {
     }
     focusBeforeMenu_ = window_->focusWidget();
     panel()->show();
-    picture2_->setFocus(Qt::ShortcutFocusReason);
+    panel_->setFocus(Qt::ShortcutFocusReason);
     lightForKeyboard(0);
 }
 
 void OptionsMenu::drawPictures() {
     const qreal ratio = window_->devicePixelRatio();
-    if (!bt1M_.isNull() && bt1M_.devicePixelRatio() == ratio)
+    if (!normalPicture_.isNull() && normalPicture_.devicePixelRatio() == ratio)
         return;
-    bt1M_ = MainWindowArt::menuButton(bt_->size(), false, ratio);
-    bt2M_ = QPixmap(); // drawn when the mouse first comes
-    bt_->setPixmap(buttonPicture(buttonLit_));
-    if (picture2_)
-        picture2_->setPixmap(MainWindowArt::optionsPanel(picture2_->size(), ratio));
+    normalPicture_ = MainWindowArt::menuButton(button_->size(), false, ratio);
+    litPicture_ = QPixmap(); // drawn when the mouse first comes
+    button_->setPixmap(buttonPicture(buttonLit_));
+    if (panel_)
+        panel_->setPixmap(MainWindowArt::optionsPanel(panel_->size(), ratio));
 }
 
 const QPixmap& OptionsMenu::buttonPicture(bool lit) {
     if (!lit)
-        return bt1M_;
-    if (bt2M_.isNull())
-        bt2M_ = MainWindowArt::menuButton(bt_->size(), true, bt1M_.devicePixelRatio());
-    return bt2M_;
+        return normalPicture_;
+    if (litPicture_.isNull())
+        litPicture_ =
+            MainWindowArt::menuButton(button_->size(), true, normalPicture_.devicePixelRatio());
+    return litPicture_;
 }
 
 void OptionsMenu::choose(int index) {
@@ -221,7 +224,7 @@ void OptionsMenu::reportFocus(int index) {
     // The panel holds the keyboard focus and Enter chooses the lit entry: to a screen reader,
     // that entry has the focus. A panel opened with the mouse leaves the keyboard elsewhere,
     // and a focus report then would send the reader away from where typing goes.
-    if (!picture2_->hasFocus())
+    if (!panel_->hasFocus())
         return;
     QAccessibleEvent focus(entries_[index], QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
@@ -253,7 +256,7 @@ void OptionsMenu::setButtonLit(bool lit) {
     if (buttonLit_ == lit)
         return;
     buttonLit_ = lit;
-    bt_->setPixmap(buttonPicture(lit));
+    button_->setPixmap(buttonPicture(lit));
 }
 
 void OptionsMenu::setLit(int index, bool lit) {
@@ -277,10 +280,10 @@ bool OptionsMenu::eventFilter(QObject* watched, QEvent* event) {
             setButtonLit(false);
         return false;
     }
-    if (watched == label5_) {
+    if (watched == caption_) {
         if (type == QEvent::MouseMove)
             setButtonLit(true);
-        else if (type == QEvent::MouseButtonRelease && isLeftClick(label5_, event)) {
+        else if (type == QEvent::MouseButtonRelease && isLeftClick(caption_, event)) {
             if (isOpen())
                 close();
             else
@@ -288,7 +291,7 @@ bool OptionsMenu::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (watched == picture2_) {
+    if (watched == panel_) {
         if (type == QEvent::MouseMove) {
             for (int i = 0; i < kEntries; ++i)
                 setLit(i, false);
@@ -296,8 +299,8 @@ bool OptionsMenu::eventFilter(QObject* watched, QEvent* event) {
         } else if (type == QEvent::KeyPress) {
             return keyPress(static_cast<QKeyEvent*>(event));
         } else if (type == QEvent::Show || type == QEvent::Hide) {
-            QAccessibleEvent popup(picture2_, type == QEvent::Show ? QAccessible::PopupMenuStart
-                                                                   : QAccessible::PopupMenuEnd);
+            QAccessibleEvent popup(panel_, type == QEvent::Show ? QAccessible::PopupMenuStart
+                                                                : QAccessible::PopupMenuEnd);
             QAccessible::updateAccessibility(&popup);
         } else if (type == QEvent::FocusOut && isOpen()) {
             // The focus went elsewhere in the window (Tab, a click): so does the keyboard's

@@ -46,8 +46,8 @@ public:
     // window's other controls, which it covers while open.
     explicit OptionsMenu(QWidget* window);
 
-    QLabel* button() const { return bt_; }      // the button's picture
-    QLabel* caption() const { return label5_; } // "Opciones" on it
+    QLabel* button() const { return button_; }   // the button's picture
+    QLabel* caption() const { return caption_; } // "Opciones" on it
     // The panel and its entries (from the top), built when first asked for.
     QLabel* panel();
     QLabel* entry(int index);
@@ -83,12 +83,12 @@ private:
     bool keyPress(const QKeyEvent* key);
 
     QWidget* window_;
-    QLabel* bt_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QLabel* picture2_ = nullptr;
+    QLabel* button_ = nullptr;
+    QLabel* caption_ = nullptr;
+    QLabel* panel_ = nullptr;
     std::array<QLabel*, kEntries> entries_{};
-    QPixmap bt1M_;                      // the button's picture, normal
-    QPixmap bt2M_;                      // and under the mouse; null until first needed
+    QPixmap normalPicture_;             // the button's picture, normal
+    QPixmap litPicture_;                // and under the mouse; null until first needed
     bool buttonLit_ = false;            // the button shows its picture under the mouse
     std::array<bool, kEntries> lit_{};  // entries shown green and bold
     int keyboardEntry_ = -1;            // the entry Enter chooses; -1 for none

@@ -245,9 +245,9 @@ void TestWidgetKit::profileListOpensAsAnEditableComboBoxList_data() {
     QTest::newRow("more names than the list shows") << 20;
 }
 
-// The profile box builds its list only when it first opens, with a font given before that: the
-// list then opens as the list of a Qt editable combo box with the same names, font and colours,
-// in size, scroll bar and pixels.
+// With the font the windows give it, the profile box's list opens as the list of a Qt editable
+// combo box with the same names, font and colours, in size, scroll bar and pixels: what the box
+// changes (focus, wheel, naming) leaves its list alone.
 void TestWidgetKit::profileListOpensAsAnEditableComboBoxList() {
     QFETCH(int, extraNames);
     QWidget window;
