@@ -1,16 +1,25 @@
 # The program's icon as PNG files for the "hicolor" icon theme, drawn at build time by the
 # program's own artwork (render_icon.cpp) into ${DEVED_ICON_THEME_DIR}/<n>x<n>/apps/deved6.png.
+# The program carries the window sizes (DEVED_WINDOW_ICON_FILES) as resources for its windows.
 add_executable(deved6_render_icon ${CMAKE_CURRENT_LIST_DIR}/render_icon.cpp)
 target_link_libraries(deved6_render_icon PRIVATE deved_ui)
 
 set(DEVED_ICON_THEME_DIR ${CMAKE_BINARY_DIR}/packaging/hicolor)
-set(icon_stamp ${CMAKE_BINARY_DIR}/packaging/icons.stamp)
+set(DEVED_ICON_SIZES 16 24 32 48 64 128 256)
+set(DEVED_WINDOW_ICON_SIZES 16 24 32 48 64)
+set(icon_files "")
+set(DEVED_WINDOW_ICON_FILES "")
+foreach(side IN LISTS DEVED_ICON_SIZES)
+    list(APPEND icon_files ${DEVED_ICON_THEME_DIR}/${side}x${side}/apps/deved6.png)
+    if(side IN_LIST DEVED_WINDOW_ICON_SIZES)
+        list(APPEND DEVED_WINDOW_ICON_FILES ${DEVED_ICON_THEME_DIR}/${side}x${side}/apps/deved6.png)
+    endif()
+endforeach()
 add_custom_command(
-    OUTPUT ${icon_stamp}
+    OUTPUT ${icon_files}
     # Sizes the artwork no longer draws must not linger and be installed.
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${DEVED_ICON_THEME_DIR}
     COMMAND deved6_render_icon ${DEVED_ICON_THEME_DIR}
-    COMMAND ${CMAKE_COMMAND} -E touch ${icon_stamp}
     DEPENDS deved6_render_icon
     COMMENT "Drawing the program's icon")
-add_custom_target(deved6_icons ALL DEPENDS ${icon_stamp})
+add_custom_target(deved6_icons ALL DEPENDS ${icon_files})

@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const QIcon icon = deved::MainWindowArt::programIcon(deved::MainWindowArt::IconSizes::Desktop);
+    const QIcon icon = deved::MainWindowArt::programIcon();
     if (icon.availableSizes().isEmpty()) {
         std::fprintf(stderr, "the program's icon has no sizes\n");
         return 1;

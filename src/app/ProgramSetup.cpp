@@ -2,10 +2,10 @@
 
 #include "app/LanguageChoice.h"
 #include "app/ProgramName.h"
-#include "ui/art/MainWindowArt.h"
 #include "ui/kit/VbStyle.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace deved {
 
@@ -20,7 +20,11 @@ void setUpProgram(LanguageChoice& language) {
     // would load a font, and its fallbacks, that nothing shows. The design's base font is also
     // what its message boxes were written for.
     QApplication::setFont(designFont(Face::SansSerif, 8.25));
-    QApplication::setWindowIcon(MainWindowArt::programIcon());
+    // The icon theme's pictures, drawn at build time; each is read when a window first asks.
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icon/%1x%1/apps/deved6.png").arg(side), QSize(side, side));
+    QApplication::setWindowIcon(icon);
 }
 
 } // namespace deved

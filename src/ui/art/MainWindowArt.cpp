@@ -39,18 +39,6 @@ const std::array<Ball, 6> kBalls{{
 constexpr int kBallRadiusTwips = 255;
 
 // The icon's ball: its size, and the size of its number, for the icon's largest size.
-struct IconBall {
-    int side;
-    int numberPixels; // 0: the ball's own size
-};
-IconBall iconBall(IconSizes sizes) {
-    // The ball is drawn once at the largest size and scaled down for the others: drawing its
-    // number at every size would load a font at every size, the slowest part of starting up.
-    // For the same reason the window icon's number takes the size of the line letters' font
-    // (24 pixels, bold), which the main window loads anyway.
-    return sizes == IconSizes::Window ? IconBall{64, 24} : IconBall{256, 0};
-}
-
 } // namespace
 
 QPixmap background(QSize size, qreal devicePixelRatio) {
@@ -58,12 +46,6 @@ QPixmap background(QSize size, qreal devicePixelRatio) {
 }
 
 QImage backgroundImage(QSize size, qreal devicePixelRatio) {
-    QImage picture = backgroundShapes(size, devicePixelRatio);
-    paintBackgroundLettering(picture);
-    return picture;
-}
-
-QImage backgroundShapes(QSize size, qreal devicePixelRatio) {
     // Opaque, so that putting a piece of it back under a repainted label is a plain copy.
     QImage picture(size * devicePixelRatio, QImage::Format_RGB32);
     picture.setDevicePixelRatio(devicePixelRatio);
@@ -91,17 +73,9 @@ QImage backgroundShapes(QSize size, qreal devicePixelRatio) {
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area.adjusted(1, 1, -1, -1));
 
-    // The balls, without their numbers.
     for (const Ball& ball : kBalls)
         artwork::paintLotteryBallBody(painter, QPointF(px(ball.xTwips), px(ball.yTwips)),
                                       px(kBallRadiusTwips), ball.colour);
-    painter.end();
-    return picture;
-}
-
-void paintBackgroundLettering(QImage& shapes) {
-    QPainter painter(&shapes);
-    painter.setRenderHint(QPainter::Antialiasing);
     for (const Ball& ball : kBalls)
         artwork::paintLotteryBallNumber(painter, QPointF(px(ball.xTwips), px(ball.yTwips)),
                                         px(kBallRadiusTwips), QString::number(ball.number));
@@ -117,6 +91,8 @@ void paintBackgroundLettering(QImage& shapes) {
     painter.setFont(boldFont(Face::TimesNewRoman, 45)); // the bonus field's font
     painter.drawText(QRectF(px(8880), px(6540), px(1140), px(660)), Qt::AlignCenter,
                      QStringLiteral("6"));
+    painter.end();
+    return picture;
 }
 
 QPixmap optionsPanel(QSize size, qreal devicePixelRatio) {
@@ -175,37 +151,23 @@ QPixmap menuButton(QSize size, bool hover, qreal devicePixelRatio) {
     return pixmap;
 }
 
-QIcon programIcon(IconSizes sizes) {
-    return programIcon(programIconBall(sizes), sizes);
-}
-
-QImage programIconBall(IconSizes sizes) {
-    const int side = iconBall(sizes).side;
-    QImage ball(side, side, QImage::Format_ARGB32_Premultiplied);
+QIcon programIcon() {
+    // The ball is drawn once, at the largest size, and scaled down for the others.
+    constexpr int kSide = 256;
+    QImage ball(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
     ball.fill(Qt::transparent);
     QPainter painter(&ball);
     painter.setRenderHint(QPainter::Antialiasing);
-    artwork::paintLotteryBallBody(painter, QPointF(side / 2.0, side / 2.0), side * 0.47,
-                                  QColor(200, 40, 40));
-    return ball;
-}
-
-QIcon programIcon(QImage ball, IconSizes sizes) {
-    const IconBall look = iconBall(sizes);
-    QPainter painter(&ball);
-    painter.setRenderHint(QPainter::Antialiasing);
-    artwork::paintLotteryBallNumber(painter, QPointF(look.side / 2.0, look.side / 2.0),
-                                    look.side * 0.47, QStringLiteral("6"), look.numberPixels);
+    const QPointF centre(kSide / 2.0, kSide / 2.0);
+    artwork::paintLotteryBallBody(painter, centre, kSide * 0.47, QColor(200, 40, 40));
+    artwork::paintLotteryBallNumber(painter, centre, kSide * 0.47, QStringLiteral("6"));
     painter.end();
 
     QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
-        if (side < look.side)
-            icon.addPixmap(QPixmap::fromImage(
-                ball.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-        else if (side == look.side)
-            icon.addPixmap(QPixmap::fromImage(ball));
-    }
+    for (const int side : {16, 24, 32, 48, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(
+            ball.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    icon.addPixmap(QPixmap::fromImage(ball));
     return icon;
 }
 

@@ -62,6 +62,7 @@ OptionsMenu::OptionsMenu(QWidget* window) : QObject(window), window_(window) {
     const QString buttonHelp = tr("Abre y cierra el menú de opciones (F10)");
     caption_->setToolTip(buttonHelp);
     caption_->setAccessibleDescription(buttonHelp);
+    buildPanel();
     drawPictures();
     describeButtonForAssistiveTechnology();
 
@@ -73,23 +74,9 @@ OptionsMenu::OptionsMenu(QWidget* window) : QObject(window), window_(window) {
     connect(f10, &QShortcut::activated, this, &OptionsMenu::toggleFromKeyboard);
 }
 
-QLabel* OptionsMenu::panel() {
-    buildPanel();
-    return panel_;
-}
-
-QLabel* OptionsMenu::entry(int index) {
-    buildPanel();
-    return entries_.at(index);
-}
-
 void OptionsMenu::buildPanel() {
-    // Built when the menu first opens: the window starts without it, and sooner.
-    if (panel_)
-        return;
     panel_ = named(new QLabel(window_), "Picture2");
     panel_->setGeometry(twipsRect(480, 480, 1815, 3855));
-    panel_->setPixmap(MainWindowArt::optionsPanel(panel_->size(), window_->devicePixelRatio()));
     panel_->setMouseTracking(true);
     panel_->setAttribute(Qt::WA_NoMousePropagation);
     panel_->installEventFilter(this);
@@ -113,12 +100,10 @@ void OptionsMenu::buildPanel() {
 }
 
 bool OptionsMenu::isOpen() const {
-    return panel_ && panel_->isVisible();
+    return panel_->isVisible();
 }
 
 void OptionsMenu::close() {
-    if (!panel_)
-        return;
     // A menu opened from the keyboard holds the window's focus, which goes back where it was.
     const bool openedFromKeyboard = window_->focusWidget() == panel_;
     // The focus goes back before the panel hides: a panel hidden with the focus passes it on to
@@ -181,7 +166,7 @@ void OptionsMenu::toggle() {
         return;
     }
     focusBeforeMenu_ = window_->focusWidget();
-    panel()->show();
+    panel_->show();
     panel_->setFocus(Qt::ShortcutFocusReason);
     lightForKeyboard(0);
 }
@@ -191,19 +176,9 @@ void OptionsMenu::drawPictures() {
     if (!normalPicture_.isNull() && normalPicture_.devicePixelRatio() == ratio)
         return;
     normalPicture_ = MainWindowArt::menuButton(button_->size(), false, ratio);
-    litPicture_ = QPixmap(); // drawn when the mouse first comes
-    button_->setPixmap(buttonPicture(buttonLit_));
-    if (panel_)
-        panel_->setPixmap(MainWindowArt::optionsPanel(panel_->size(), ratio));
-}
-
-const QPixmap& OptionsMenu::buttonPicture(bool lit) {
-    if (!lit)
-        return normalPicture_;
-    if (litPicture_.isNull())
-        litPicture_ =
-            MainWindowArt::menuButton(button_->size(), true, normalPicture_.devicePixelRatio());
-    return litPicture_;
+    litPicture_ = MainWindowArt::menuButton(button_->size(), true, ratio);
+    button_->setPixmap(buttonLit_ ? litPicture_ : normalPicture_);
+    panel_->setPixmap(MainWindowArt::optionsPanel(panel_->size(), ratio));
 }
 
 void OptionsMenu::choose(int index) {
@@ -256,7 +231,7 @@ void OptionsMenu::setButtonLit(bool lit) {
     if (buttonLit_ == lit)
         return;
     buttonLit_ = lit;
-    button_->setPixmap(buttonPicture(lit));
+    button_->setPixmap(lit ? litPicture_ : normalPicture_);
 }
 
 void OptionsMenu::setLit(int index, bool lit) {
@@ -287,7 +262,7 @@ bool OptionsMenu::eventFilter(QObject* watched, QEvent* event) {
             if (isOpen())
                 close();
             else
-                panel()->show();
+                panel_->show();
         }
         return false;
     }

@@ -42,15 +42,15 @@ public:
     };
     static constexpr int kEntries = 9;
 
-    // Builds the button on `window`; the panel follows when the menu first opens, above the
-    // window's other controls, which it covers while open.
+    // Builds the button and the hidden panel on `window`, the panel above the window's other
+    // controls, which it covers while open.
     explicit OptionsMenu(QWidget* window);
 
     QLabel* button() const { return button_; }   // the button's picture
     QLabel* caption() const { return caption_; } // "Opciones" on it
-    // The panel and its entries (from the top), built when first asked for.
-    QLabel* panel();
-    QLabel* entry(int index);
+    // The panel and its entries (from the top).
+    QLabel* panel() const { return panel_; }
+    QLabel* entry(int index) const { return entries_.at(index); }
     bool isOpen() const;
 
     // Closes the panel; a menu opened from the keyboard gives the keyboard back.
@@ -77,7 +77,6 @@ private:
     void buildPanel();
     void describeButtonForAssistiveTechnology();
     void describePanelForAssistiveTechnology();
-    const QPixmap& buttonPicture(bool lit); // draws the lit one when first shown
     void setLit(int index, bool lit);
     void setButtonLit(bool lit);
     bool keyPress(const QKeyEvent* key);
@@ -88,7 +87,7 @@ private:
     QLabel* panel_ = nullptr;
     std::array<QLabel*, kEntries> entries_{};
     QPixmap normalPicture_;             // the button's picture, normal
-    QPixmap litPicture_;                // and under the mouse; null until first needed
+    QPixmap litPicture_;                // and under the mouse
     bool buttonLit_ = false;            // the button shows its picture under the mouse
     std::array<bool, kEntries> lit_{};  // entries shown green and bold
     int keyboardEntry_ = -1;            // the entry Enter chooses; -1 for none
