@@ -2,8 +2,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleOptionFocusRect>
 
 namespace deved {
@@ -44,40 +42,12 @@ void FlatButton::setTextColor(const QColor& color) {
 
 void FlatButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const bool sunken = isDown() || isChecked();
-    if (background_.alpha() == 255)
-        painter.drawPixmap(0, 0, face(sunken));
-    else
-        paintFace(painter, sunken);
+    paintFace(painter, isDown() || isChecked());
 
     if (hasFocus()) {
         painter.setPen(QPen(text_, 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(2, 2, -3, -3));
     }
-}
-
-QPixmap FlatButton::face(bool sunken) const {
-    // An opaque face is the same picture for every button of the same size, colours, font and
-    // caption (the ticket's thirty "Busc"), so it is drawn once and copied.
-    const qreal ratio = devicePixelRatioF();
-    const QString key = QStringLiteral("deved-flat-button:%1x%2@%3:%4:%5:%6:%7:%8:%9")
-                            .arg(width())
-                            .arg(height())
-                            .arg(ratio)
-                            .arg(background_.rgba())
-                            .arg(text_.rgba())
-                            .arg(int(sunken) * 2 + int(isEnabled()))
-                            .arg(font().key(), text());
-    QPixmap picture;
-    if (QPixmapCache::find(key, &picture))
-        return picture;
-    picture = QPixmap(size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    QPainter painter(&picture);
-    paintFace(painter, sunken);
-    painter.end();
-    QPixmapCache::insert(key, picture);
-    return picture;
 }
 
 void FlatButton::paintFace(QPainter& painter, bool sunken) const {

@@ -3,7 +3,6 @@
 #include "ui/kit/CommandButton.h"
 
 #include <QColor>
-#include <QPixmap>
 
 class QPainter;
 
@@ -30,8 +29,6 @@ private:
     void updateOpaque();
     // The face: background, edges and caption; everything but the focus frame.
     void paintFace(QPainter& painter, bool sunken) const;
-    // The face of an opaque button as a picture.
-    QPixmap face(bool sunken) const;
 
     QColor background_;
     QColor text_ = Qt::black;
