@@ -362,10 +362,6 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
         <translation>Check status</translation>
     </message>
     <message>
-        <source>Progreso de la comprobación</source>
-        <translation>Check progress</translation>
-    </message>
-    <message>
         <source>Números comprobados</source>
         <translation>Numbers checked</translation>
     </message>
@@ -766,6 +762,17 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     <message>
         <source>Con lo guardado, «%1» ocuparía más de %2 MB, demasiado para ser un perfil.</source>
         <translation>With what is saved, &quot;%1&quot; would take more than %2 MB, too much for a profile.</translation>
+    </message>
+</context>
+<context>
+    <name>deved::ProgressTrack</name>
+    <message>
+        <source>Progreso de la comprobación</source>
+        <translation>Check progress</translation>
+    </message>
+    <message>
+        <source>...OK...</source>
+        <translation>...OK...</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include "ui/main/CheckTrail.h"
 #include "ui/main/EntryProblemDisplay.h"
 #include "ui/main/PrizeDisplay.h"
+#include "ui/main/ProgressTrack.h"
 #include "ui/main/ResultAnnouncement.h"
 #include "ui/main/TicketPanel.h"
 #include "ui/marksheet/DrawSheetWindow.h"
@@ -38,23 +39,11 @@
 
 namespace deved {
 
-namespace {
-
-// The window's size.
-constexpr int kWindowWidthTwips = 10080;
-constexpr int kWindowHeightTwips = 7305;
-
-// The progress bar starts almost outside its track and slides in by a step per scan tick.
-constexpr int kProgressStartTwips = -3960;
-constexpr int kProgressStepTwips = 115;
-
-} // namespace
-
 MainWindow::MainWindow(ProfileStore store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), session_(std::move(store)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("DEVED 6"));
-    setFixedSize(px(kWindowWidthTwips), px(kWindowHeightTwips));
+    setFixedSize(px(10080), px(7305)); // the design's size, in twips
     setFont(designFont(Face::SansSerif, 8.25));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, palette::black);
@@ -132,21 +121,8 @@ void MainWindow::buildResults() {
                     "Label1");
     showStatus(run_.status());
 
-    progressTrack_ = named(new QWidget(this), "Picture1");
-    progressTrack_->setGeometry(twipsRect(1440, 1560, 3735, 255));
-    progressTrack_->setAutoFillBackground(true);
-    QPalette track = progressTrack_->palette();
-    track.setColor(QPalette::Window, palette::systemDark);
-    progressTrack_->setPalette(track);
-    progressTrack_->setAttribute(Qt::WA_NoMousePropagation);
-    progressBar_ = named(makeLabel(progressTrack_, QString(), twipsRect(0, 0, 4095, 255),
-                                   palette::black, boldFont(Face::SansSerif, 9.75)),
-                         "Label4");
-    progressBar_->setAutoFillBackground(true);
-    QPalette bar = progressBar_->palette();
-    bar.setColor(QPalette::Window, palette::orange);
-    progressBar_->setPalette(bar);
-    showProgress(run_.progressStep(), run_.progressDone());
+    progress_ = named(new ProgressTrack(this, twipsRect(1440, 1560, 3735, 255)), "Picture1");
+    progress_->showStep(run_.progressStep(), run_.progressDone());
 
     trail_ = named(
         new CheckTrail(this, twipsRect(6960, 480, 2055, 1575), tr("Números comprobados")), "Text2");
@@ -239,7 +215,6 @@ void MainWindow::nameForScreenReaders() {
     // A fixed name: the cursor changes 32 times a run, and a screen reader would hear each one.
     scanCursor_->setAccessibleName(tr("Número que se comprueba"));
     status_->setAccessibleDescription(tr("Estado de la comprobación"));
-    progressBar_->setAccessibleDescription(tr("Progreso de la comprobación"));
     foundList_->setAccessibleName(tr("Números acertados"));
     summaryButton_->setAccessibleName(tr("Resumen de premios"));
     exitButton_->setAccessibleName(tr("Salir"));
@@ -312,7 +287,7 @@ void MainWindow::bindRun() {
     connect(&run_, &VerificationRun::matchedDrawCountChanged, drawHitCount_,
             [this](int count) { drawHitCount_->setText(QString::number(count)); });
     connect(&run_, &VerificationRun::statusChanged, this, &MainWindow::showStatus);
-    connect(&run_, &VerificationRun::progressChanged, this, &MainWindow::showProgress);
+    connect(&run_, &VerificationRun::progressChanged, progress_, &ProgressTrack::showStep);
     connect(&run_, &VerificationRun::runStarted, this, [this] {
         foundList_->clear();
         trail_->clear();
@@ -460,22 +435,10 @@ void MainWindow::showDrawHit(int k, bool hit) {
 }
 
 void MainWindow::showStatus(VerificationRun::Status status) {
-    switch (status) {
-    case VerificationRun::Status::NotChecked:
-        status_->setText(QStringLiteral("........"));
-        break;
-    case VerificationRun::Status::Checking:
-        status_->setText(tr("Comprobando..."));
-        break;
-    case VerificationRun::Status::Checked:
-        status_->setText(tr("...OK..."));
-        break;
-    }
-}
-
-void MainWindow::showProgress(int step, bool done) {
-    progressBar_->move(px(kProgressStartTwips + kProgressStepTwips * step), 0);
-    progressBar_->setText(done ? tr("...OK...") : QString());
+    using Status = VerificationRun::Status;
+    status_->setText(status == Status::Checking  ? tr("Comprobando...")
+                     : status == Status::Checked ? tr("...OK...")
+                                                 : QStringLiteral("........"));
 }
 
 void MainWindow::showCelebration() {

@@ -26,6 +26,7 @@ class EntryProblemDisplay;
 class FlatButton;
 class PrizeDisplay;
 class PrizeSummaryWindow;
+class ProgressTrack;
 class ProfileSelector;
 class ResultAnnouncement;
 class SaveWindow;
@@ -107,7 +108,6 @@ private:
     void showFound(int drawField, const QString& text);
     void showDrawHit(int k, bool hit);
     void showStatus(VerificationRun::Status status);
-    void showProgress(int step, bool done);
     void showCelebration();
     void endProgram();
 
@@ -121,12 +121,10 @@ private:
     std::array<ShapeBox*, kDrawFields + 1> drawHitBars_{};
     QLabel* drawHitCount_ = nullptr;
 
-    // The run's progress: the field it checks next, its status ("...OK..."), and a bar that
-    // slides into its track, a step per field.
+    // The run's progress: the field it checks next, its status ("...OK...") and its bar.
     QLabel* scanCursor_ = nullptr;
     QLabel* status_ = nullptr;
-    QWidget* progressTrack_ = nullptr;
-    QLabel* progressBar_ = nullptr;
+    ProgressTrack* progress_ = nullptr;
     CheckTrail* trail_ = nullptr;      // every number checked
     QListWidget* foundList_ = nullptr; // every number found in the draw
 
