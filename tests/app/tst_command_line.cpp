@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "store/ProfileStore.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+using deved::testing::writeFile;
 
 namespace {
 
@@ -23,12 +26,6 @@ const QByteArray kProfile = "[happio]\r\n=01 05 12 23 34 41 07\r\n"
                             "C=02 03 04 06 08 09\r\nD=01 44 12 12\r\nE=\r\n"
                             "[teki2]\r\nA=01 05 12 40 42 43\r\nB=08 14 21 28 35 42\r\n"
                             "[teki5]\r\nE=7 5 1 12 23 30\r\n";
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "app/ExitStatus.h"
 #include "app/WindowStart.h"
 
@@ -159,10 +160,7 @@ void TestWindowStart::onlyTheWindowNeedsADisplay() {
         const rlimit none{0, 0};
         setrlimit(RLIMIT_CORE, &none);
     });
-    QFile profile(profiles.filePath("ZE6.ini"));
-    QVERIFY(profile.open(QIODevice::WriteOnly));
-    profile.write("[teki1]\r\nA=01 05 12 23 34 41\r\n");
-    profile.close();
+    deved::testing::writeFile(profiles.filePath("ZE6.ini"), "[teki1]\r\nA=01 05 12 23 34 41\r\n");
     process.start(DEVED_PROGRAM, arguments);
     QVERIFY(process.waitForFinished(30000));
     const QString err = QString::fromLocal8Bit(process.readAllStandardError());

@@ -1,3 +1,4 @@
+#include "TestFiles.h"
 #include "store/ProfileStore.h"
 
 #include <QDateTime>
@@ -25,6 +26,7 @@ using deved::ProfileEntry;
 using deved::ProfileReadResult;
 using deved::ProfileStore;
 using deved::ProfileWriteResult;
+using deved::testing::writeFile;
 
 namespace {
 
@@ -54,12 +56,6 @@ template <qsizetype N> QByteArray rawBytes(const char (&text)[N]) {
 QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no se pudo leer>");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QStringList filesIn(const QString& folder) {

@@ -3,6 +3,7 @@
 // Helpers shared by the main window's tests: a profile folder with files written the way
 // other programs write private-profile files, and a main window opened on it.
 
+#include "TestFiles.h"
 #include "store/ProfileStore.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MainWindowControls.h"
@@ -32,12 +33,6 @@ inline const QByteArray kZavidarProfile = "[happio]\r\n"
                                           "=10 20 30 40 41 42 43\r\n"
                                           "[teki1]\r\n"
                                           "A=10 20 30 40 41 42\r\n";
-
-inline void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // A temporary profile folder and a main window that reads it.
 struct MainWindowFixture {
