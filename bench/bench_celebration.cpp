@@ -66,11 +66,13 @@ int measureOnThisScreen(int argc, char* argv[]) {
     const QSize size = window.size() * window.devicePixelRatio();
     std::printf("celebration screen %dx%d device pixels, platform %s\n", size.width(),
                 size.height(), qPrintable(QGuiApplication::platformName()));
-    std::printf("shown:  %5.2f%% of one core (%d frames in %.2f s, %.1f frames/s)\n",
+    std::printf("shown:  %5.2f%% of one core (%d frames in %.2f s, %.1f frames/s; goal at most "
+                "5%%: %s)\n",
                 shown.corePercent, shown.frames, shown.wallSeconds,
-                shown.frames / shown.wallSeconds);
-    std::printf("hidden: %5.2f%% of one core (%d frames in %.2f s)\n", hidden.corePercent,
-                hidden.frames, hidden.wallSeconds);
+                shown.frames / shown.wallSeconds, shown.corePercent <= 5 ? "met" : "MISSED");
+    std::printf("hidden: %5.2f%% of one core (%d frames in %.2f s; goal under 0.5%%: %s)\n",
+                hidden.corePercent, hidden.frames, hidden.wallSeconds,
+                hidden.corePercent < 0.5 ? "met" : "MISSED");
     return 0;
 }
 

@@ -1,13 +1,12 @@
 // The command line: `deved6 --check --all` on a profile of five saved tickets, from starting
-// the process until it has ended, against the smallest QCoreApplication program that reads the
-// same file (minimal_core), run in turns, many times; medians of the wall time, of the
-// processor time (user and system) that the kernel counts for the child, which a loaded
-// machine stretches far less than the wall time, and of the peak resident memory. Goal: at most
-// 1.5 times the reference in time and memory. Also shown, for scale: the same reference linked
-// against Qt Gui and Qt Widgets without using them (minimal_core_linked), which is what the
-// program would pay if its executable linked its windows rather than loading them from their
-// module. And, in process, the prize summary of the five slots (PrizeSummary), the work of the
-// summary window: goal well under a millisecond.
+// the process until it has ended, against the smallest program linked against the same Qt
+// libraries (Core, Gui, Widgets) that reads the same file (minimal_core_linked), run in turns,
+// many times; medians of the wall time, of the processor time (user and system) that the
+// kernel counts for the child, which a loaded machine stretches far less than the wall time,
+// and of the peak resident memory. Goal: at most 1.2 times the reference. Also shown, for
+// scale: the same reference linked against Qt Core only (minimal_core). And, in process, the
+// prize summary of the five slots (PrizeSummary), the work of the summary window: goal well
+// under a millisecond.
 
 #include "bench_support.h"
 #include "check/PrizeSummary.h"
@@ -159,29 +158,23 @@ int main(int argc, char* argv[]) {
         linkedKb.push_back(double(l.peakKb));
     }
 
-    const double timeRatio = median(programMs) / median(referenceMs);
-    const double processorRatio = median(programCpu) / median(referenceCpu);
-    const double memoryRatio = median(programKb) / median(referenceKb);
-    const auto verdict = [](double ratio) { return ratio <= 1.5 ? "met" : "MISSED"; };
+    // The reference is the program's own libraries' cost: the same Qt libraries, linked.
+    const double timeRatio = median(programMs) / median(linkedMs);
+    const double processorRatio = median(programCpu) / median(linkedCpu);
+    const double memoryRatio = median(programKb) / median(linkedKb);
+    const auto verdict = [](double ratio) { return ratio <= 1.2 ? "met" : "MISSED"; };
     std::printf("deved6 --check --all, from start to end, median of %d runs\n", kRuns);
     std::printf("  program:   %7.1f ms (processor %5.1f ms), peak resident %6.0f kB\n",
                 median(programMs), median(programCpu), median(programKb));
     std::printf("  reference: %7.1f ms (processor %5.1f ms), peak resident %6.0f kB\n",
-                median(referenceMs), median(referenceCpu), median(referenceKb));
+                median(linkedMs), median(linkedCpu), median(linkedKb));
     std::printf(
-        "  ratio (goal: at most 1.50): time %.2f %s, processor time %.2f %s, memory %.2f %s\n",
+        "  ratio (goal: at most 1.20): time %.2f %s, processor time %.2f %s, memory %.2f %s\n",
         timeRatio, verdict(timeRatio), processorRatio, verdict(processorRatio), memoryRatio,
         verdict(memoryRatio));
-    std::printf("  for scale, the reference linked against Qt Gui and Qt Widgets:\n");
-    std::printf("             %7.1f ms (processor %5.1f ms), peak resident %6.0f kB (%.2f, %.2f, "
-                "%.2f);\n",
-                median(linkedMs), median(linkedCpu), median(linkedKb),
-                median(linkedMs) / median(referenceMs), median(linkedCpu) / median(referenceCpu),
-                median(linkedKb) / median(referenceKb));
-    std::printf(
-        "             the program against it: time %.2f, processor time %.2f, memory %.2f\n",
-        median(programMs) / median(linkedMs), median(programCpu) / median(linkedCpu),
-        median(programKb) / median(linkedKb));
+    std::printf("  for scale, the reference linked against Qt Core only: %.1f ms (processor "
+                "%.1f ms), peak resident %.0f kB\n",
+                median(referenceMs), median(referenceCpu), median(referenceKb));
     std::printf("prize summary of five slots (PrizeSummary), median of 21 x 1000\n");
     std::printf("  %.1f µs (goal: well under 1000 µs)\n", summaryMicroseconds());
     return 0;

@@ -1,8 +1,8 @@
 // The reference of the command line's benchmark (bench_check): the smallest Qt program that
 // reads one file, a QCoreApplication that reads the file named by its argument and prints its
-// size. Built twice: minimal_core links Qt Core only; minimal_core_linked also links Qt Gui and
-// Qt Widgets without using them, which is what loading them costs any program whose executable
-// also has a window (the program's loads its windows from a module instead).
+// size. Built twice: minimal_core_linked also links Qt Gui and Qt Widgets without using them, as
+// the program does (its executable also opens the window), and is the reference; minimal_core
+// links Qt Core only, for scale.
 
 #include <QCoreApplication>
 #include <QFile>

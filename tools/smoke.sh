@@ -72,7 +72,7 @@ sudo_cmd=()
 apt_get=("${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq
     -o DPkg::Lock::Timeout=300)
 
-# The package, as cpack builds it for a user (README "Installation").
+# The package, as cpack builds it for a user (README, "Installing and removing").
 rm -f "$BUILD_DIR"/deved6_*.deb # a package of an earlier version
 (cd "$BUILD_DIR" && cpack -G DEB >"$OUT_DIR/cpack.log" 2>&1) || {
     cat "$OUT_DIR/cpack.log"

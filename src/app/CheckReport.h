@@ -30,7 +30,7 @@ public:
     // total last.
     static QString text(const CheckOutcome& outcome);
 
-    // One JSON document for scripts, with the same facts (fields listed in the README). Its
+    // One JSON document for scripts, with the same facts (fields listed in docs/command-line.md). Its
     // texts come from tr() like the table's; CheckCommand asks for the source texts, so that the
     // document is the same in every language.
     static QByteArray json(const CheckOutcome& outcome);
