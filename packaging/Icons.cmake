@@ -1,20 +1,16 @@
 # The program's icon as PNG files for the "hicolor" icon theme, drawn at build time by the
 # program's own artwork (render_icon.cpp) into ${DEVED_ICON_THEME_DIR}/<n>x<n>/apps/deved6.png.
-# The program carries the window sizes (DEVED_WINDOW_ICON_FILES) as resources for its windows.
+# The program carries the 64-pixel one (DEVED_WINDOW_ICON_FILE) as a resource for its windows.
 add_executable(deved6_render_icon ${CMAKE_CURRENT_LIST_DIR}/render_icon.cpp)
 target_link_libraries(deved6_render_icon PRIVATE deved_ui)
 
 set(DEVED_ICON_THEME_DIR ${CMAKE_BINARY_DIR}/packaging/hicolor)
 set(DEVED_ICON_SIZES 16 24 32 48 64 128 256)
-set(DEVED_WINDOW_ICON_SIZES 16 24 32 48 64)
 set(icon_files "")
-set(DEVED_WINDOW_ICON_FILES "")
 foreach(side IN LISTS DEVED_ICON_SIZES)
     list(APPEND icon_files ${DEVED_ICON_THEME_DIR}/${side}x${side}/apps/deved6.png)
-    if(side IN_LIST DEVED_WINDOW_ICON_SIZES)
-        list(APPEND DEVED_WINDOW_ICON_FILES ${DEVED_ICON_THEME_DIR}/${side}x${side}/apps/deved6.png)
-    endif()
 endforeach()
+set(DEVED_WINDOW_ICON_FILE ${DEVED_ICON_THEME_DIR}/64x64/apps/deved6.png)
 add_custom_command(
     OUTPUT ${icon_files}
     # Sizes the artwork no longer draws must not linger and be installed.

@@ -20,11 +20,12 @@ void setUpProgram(LanguageChoice& language) {
     // would load a font, and its fallbacks, that nothing shows. The design's base font is also
     // what its message boxes were written for.
     QApplication::setFont(designFont(Face::SansSerif, 8.25));
-    // The icon theme's pictures, drawn at build time; each is read when a window first asks.
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icon/%1x%1/apps/deved6.png").arg(side), QSize(side, side));
-    QApplication::setWindowIcon(icon);
+    // The icon as the desktop's icon theme has it once installed, else the program's own copy
+    // of the theme's pictures; either is read only when a platform asks for the icon.
+    QIcon::setFallbackSearchPaths(QIcon::fallbackSearchPaths() << QStringLiteral(":/icon"));
+    if (QIcon::themeName().isEmpty()) // no desktop: its icon themes are still there
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("deved6")));
 }
 
 } // namespace deved

@@ -27,7 +27,7 @@ struct WindowSeen {
     QString cancelButton; // Qt's own text, from Qt's catalogue of the language
     QString firstPrize;   // one of the program's texts, from its own catalogue
     QStringList shownWindows;
-    QList<QSize> iconSizes; // of the application's window icon
+    QList<QSize> iconSizes; // of the application's window icon, asked for at window sizes
     QColor iconBall;        // a pixel of its largest size, on the ball above the number
 };
 WindowSeen seen;
@@ -44,7 +44,8 @@ void watchTheWindow() {
             seen.cancelButton = QCoreApplication::translate("QPlatformTheme", "Cancel");
             seen.firstPrize = QCoreApplication::translate("deved::PrizeLabels", "1º");
             const QIcon icon = QApplication::windowIcon();
-            seen.iconSizes = icon.availableSizes();
+            for (const int side : {16, 24, 32, 48, 64})
+                seen.iconSizes << icon.pixmap(QSize(side, side)).size();
             seen.iconBall = icon.pixmap(QSize(64, 64)).toImage().pixelColor(32, 8);
             for (const QWidget* widget : QApplication::topLevelWidgets())
                 if (widget->isVisible())
@@ -120,7 +121,7 @@ void TestWindowStart::opensTheMainWindow() {
     QTEST(seen.cancelButton, "cancelButton");
     QTEST(seen.firstPrize, "firstPrize");
     QCOMPARE(seen.shownWindows, QStringList{"DEVED 6"});
-    // The icon: every window size, and the red ball.
+    // The icon, at every window size, with the red ball.
     QCOMPARE(seen.iconSizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
     QCOMPARE(seen.iconBall.alpha(), 255);
     QVERIFY2(seen.iconBall.red() > 2 * seen.iconBall.blue(), qPrintable(seen.iconBall.name()));
