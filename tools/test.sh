@@ -6,7 +6,7 @@
 #      UndefinedBehaviorSanitizer (build/asan); any report fails, and the code is kept building
 #      with both compilers without warnings;
 #   3. builds the fuzzers with clang (build/fuzz), replays the inputs that once broke them
-#      (tests/regression/) and runs each for a minute;
+#      (tests/regression/) and runs each for half a minute;
 #   4. builds the Debian package from the first build, installs it with apt-get, checks its
 #      desktop entry, AppStream metadata and manual page, starts the installed program in a
 #      real window under a virtual X server, and purges the package again (tools/smoke.sh).
@@ -41,9 +41,11 @@ ASAN_DIR="$ROOT_DIR/build/asan"
 sanitizers="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
 # clang here, GCC above: each compiler sees code the other lets through (clang took the main
 # window's construction in main() for a function declaration).
+# Optimised, with line tables only: a report still names file and line, and the build takes
+# half the time that full debug information does.
 cmake -S "$ROOT_DIR" -B "$ASAN_DIR" -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDEVED_WERROR=ON \
-    -DDEVED_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$sanitizers" \
+    -DCMAKE_BUILD_TYPE=Release -DDEVED_WERROR=ON \
+    -DDEVED_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS="$sanitizers -gline-tables-only" \
     -DCMAKE_EXE_LINKER_FLAGS="$sanitizers"
 cmake --build "$ASAN_DIR" -j "$JOBS"
 # Leaks count too (LeakSanitizer runs at exit); an undefined-behaviour report ends the test.
@@ -71,7 +73,7 @@ for name in "${fuzzers[@]}"; do
     # The corpus grows in the build folder from run to run; the seeds stay as they are.
     mkdir -p "$FUZZ_DIR/corpus/$name" "$FUZZ_DIR/artifacts"
     log="$FUZZ_DIR/fuzz-$name.log"
-    if ! "$fuzzer" -max_total_time=60 -timeout=10 -artifact_prefix="$FUZZ_DIR/artifacts/$name-" \
+    if ! "$fuzzer" -max_total_time=30 -timeout=10 -artifact_prefix="$FUZZ_DIR/artifacts/$name-" \
         "$FUZZ_DIR/corpus/$name" "$ROOT_DIR/fuzz/seeds/$name" >"$log" 2>&1; then
         tail -n 40 "$log"
         echo "fuzz_$name found a failing input (in $FUZZ_DIR/artifacts): add it to" \

@@ -53,15 +53,33 @@ void verifyTilesMatchWhole(const Background& paint, QSize size, qreal ratio) {
     const QImage whole = paintBackground(paint, size, ratio, QRect(QPoint(0, 0), size));
     // Every pixel is painted over in full: the whole comes out the same over another colour.
     QCOMPARE(paintBackground(paint, size, ratio, QRect(QPoint(0, 0), size), Qt::green), whole);
+    // Each tile painted alone, with the painter cut to it, into one picture: a tile's pixels
+    // come from its own paint only, and what it leaves unpainted stays magenta. Tiles are whole
+    // device pixels at every ratio tested (6 pixels make 9 at 1.5).
     constexpr int kTile = 6;
+    QImage tiles((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    tiles.setDevicePixelRatio(ratio);
+    tiles.fill(Qt::magenta);
+    const auto tileAt = [&](int left, int top) {
+        return QRect(left, top, kTile, kTile) & QRect(QPoint(0, 0), size);
+    };
+    {
+        QPainter painter(&tiles);
+        for (int top = 0; top < size.height(); top += kTile) {
+            for (int left = 0; left < size.width(); left += kTile) {
+                painter.save();
+                painter.setClipRect(tileAt(left, top));
+                paint(painter, tileAt(left, top));
+                painter.restore();
+            }
+        }
+    }
     for (int top = 0; top < size.height(); top += kTile) {
         for (int left = 0; left < size.width(); left += kTile) {
-            const QRect tile = QRect(left, top, kTile, kTile) & QRect(QPoint(0, 0), size);
-            const QImage part = paintBackground(paint, size, ratio, tile);
-            const QRect pixels = innerDevicePixels(tile, ratio);
+            const QRect pixels = innerDevicePixels(tileAt(left, top), ratio);
             for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
                 for (int x = pixels.left(); x <= pixels.right(); ++x) {
-                    if (largestChannelDifference(part.pixel(x, y), whole.pixel(x, y)) > 3)
+                    if (largestChannelDifference(tiles.pixel(x, y), whole.pixel(x, y)) > 3)
                         QFAIL(qPrintable(QStringLiteral("tile at %1,%2: device pixel %3,%4 differs")
                                              .arg(left)
                                              .arg(top)
