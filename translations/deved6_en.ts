@@ -409,6 +409,14 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
         <source>...OK...</source>
         <translation>...OK...</translation>
     </message>
+    <message>
+        <source>Sin parpadeo</source>
+        <translation>No blinking</translation>
+    </message>
+    <message>
+        <source>Las líneas premiadas se iluminan sin parpadear</source>
+        <translation>Winning lines light up without blinking</translation>
+    </message>
 </context>
 <context>
     <name>deved::MarkSheetWindow</name>

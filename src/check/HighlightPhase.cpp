@@ -21,8 +21,10 @@ HighlightStep highlightStep(int phase, const std::array<int, kLines>& hitCounts)
             step.line[i] = lit;
             if (hits >= 4)
                 step.frame = lit;
+            // The background is a large area: it takes its lit colour and keeps it, since an
+            // area that size alternating three times a second or more can set off seizures.
             if (hits == 5)
-                step.background = phase == 0 ? BlinkColor::Black : BlinkColor::Green;
+                step.background = BlinkColor::Green;
         } else if (hits == kFieldsPerLine && phase == 0) {
             step.celebrate = true;
         }

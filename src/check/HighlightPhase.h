@@ -24,9 +24,10 @@ struct HighlightStep {
 };
 
 // The phase step of the highlight timer, from the five lines' hit counts: phase 0 lights lines
-// with 3, 4 or 5 hits in yellow (with the frame for 4 and 5, and a black background for 5) and
-// asks for the celebration on six hits; phase 1 turns the same targets orange and the
-// background green. Any other phase, and lines with other counts, change nothing.
+// with 3, 4 or 5 hits in yellow (with the frame for 4 and 5) and asks for the celebration on six
+// hits; phase 1 turns the same targets orange. A line of 5 turns the background green in both
+// phases: it is lit, steadily, while the lines blink. Any other phase, and lines with other
+// counts, change nothing.
 HighlightStep highlightStep(int phase, const std::array<int, kLines>& hitCounts);
 
 } // namespace deved

@@ -176,6 +176,18 @@ void VerificationRun::countLine(int c) {
     updateTimers();
     setResults(true, false);
     emit runFinished();
+    if (!blinking_)
+        stopBlinking();
+}
+
+void VerificationRun::setBlinking(bool blinking) {
+    if (blinking_ == blinking)
+        return;
+    blinking_ = blinking;
+    if (!blinking)
+        stopBlinking();
+    else if (hasResults_ && stage_ == Stage::Idle)
+        startHighlighting();
 }
 
 void VerificationRun::highlightTick() {

@@ -63,6 +63,11 @@ public:
     // highlight timer rests until the next run. A line of six hits is celebrated all the same:
     // then nothing stops.
     void stopBlinking();
+    // Whether the lines of a run blink (the default), or light up and stay lit, as if the
+    // blinking were stopped at once after every run ("Sin parpadeo"). Turned off while lines
+    // blink, they stop, lit; turned on again while a run's results show, they blink again.
+    void setBlinking(bool blinking);
+    bool blinks() const { return blinking_; }
 
     // --- Timer steps, public so that tests can drive a run tick by tick --------------------------
     void scanTick();
@@ -158,6 +163,7 @@ private:
 
     Stage stage_ = Stage::Idle;
     bool highlighting_ = false;
+    bool blinking_ = true;
     bool ticksFromClock_ = true;
     QTimer scanTimer_;
     QTimer countTimer_;

@@ -104,7 +104,7 @@ void TestCheckingRules::highlight_data() {
         << none << false;
     QTest::newRow("five, phase 0")
         << 0 << QList<int>{0, 0, 0, 0, 5} << QList<int>{5} << Blink(BlinkColor::Yellow)
-        << Blink(BlinkColor::Yellow) << Blink(BlinkColor::Black) << false;
+        << Blink(BlinkColor::Yellow) << Blink(BlinkColor::Green) << false;
     QTest::newRow("five, phase 1")
         << 1 << QList<int>{0, 0, 0, 0, 5} << QList<int>{5} << Blink(BlinkColor::Orange)
         << Blink(BlinkColor::Orange) << Blink(BlinkColor::Green) << false;

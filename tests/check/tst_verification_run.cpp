@@ -285,8 +285,8 @@ void TestVerificationRun::highlightCycle() {
         for (int line = 1; line <= 5; ++line)
             QCOMPARE(step.line[line - 1], lit.contains(line) ? colour : std::nullopt);
         QCOMPARE(step.frame, frame ? colour : std::nullopt);
-        const auto ground = *colour == BlinkColor::Yellow ? BlinkColor::Black : BlinkColor::Green;
-        QCOMPARE(step.background, background ? std::optional(ground) : std::nullopt);
+        // The background, a large area, is lit green and stays so: it never flashes.
+        QCOMPARE(step.background, background ? std::optional(BlinkColor::Green) : std::nullopt);
         QVERIFY(!step.celebrate);
     }
 
@@ -328,7 +328,7 @@ void TestVerificationRun::stoppedBlinkingLeavesTheLinesLit() {
     QCOMPARE(lit.line[0], std::optional(BlinkColor::Yellow));
     QCOMPARE(lit.line[1], std::optional(BlinkColor::Yellow));
     QCOMPARE(lit.frame, std::optional(BlinkColor::Yellow));
-    QCOMPARE(lit.background, std::optional(BlinkColor::Black));
+    QCOMPARE(lit.background, std::optional(BlinkColor::Green));
     // Until the next run blinks again.
     r.toEnd();
     QVERIFY(r.run.isHighlighting());

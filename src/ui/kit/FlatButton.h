@@ -9,7 +9,8 @@ class QPainter;
 namespace deved {
 
 // A push button drawn flat in its own background colour, with a light and a dark edge, and
-// sunken while pressed or, as an option button, while selected.
+// sunken while pressed or, as an option button, while selected; a selected option also shows a
+// deep inset and a check mark.
 class FlatButton : public CommandButton {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ private:
     void updateOpaque();
     // The face: background, edges and caption; everything but the focus frame.
     void paintFace(QPainter& painter, bool sunken) const;
+    void paintSelected(QPainter& painter) const;
 
     QColor background_;
     QColor text_ = Qt::black;

@@ -34,10 +34,20 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QWindow>
 
 namespace deved {
+
+namespace {
+
+// The user's settings, in the desktop's usual place (~/.config/deved6/deved6.conf), and the one
+// that says whether lines blink.
+const QString kSettingsName = QStringLiteral("deved6");
+const QString kBlinkingKey = QStringLiteral("main/blinking");
+
+} // namespace
 
 MainWindow::MainWindow(ProfileStore store, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), session_(std::move(store)) {
@@ -76,8 +86,10 @@ MainWindow::MainWindow(ProfileStore store, QWidget* parent)
     bindRun();
     bindSession();
 
-    // Start-up: the first slot into the ticket, the blinking ready, and the saved draw into
-    // the draw fields.
+    // Start-up: the first slot into the ticket, the blinking ready (or off, as the player left
+    // it), and the saved draw into the draw fields.
+    const QSettings settings(QSettings::UserScope, kSettingsName, kSettingsName);
+    steadyButton_->setChecked(!settings.value(kBlinkingKey, true).toBool());
     selectSlot(1);
     run_.startHighlighting();
     session_.reloadCopies();
@@ -189,6 +201,19 @@ void MainWindow::buildSelectorsAndCommands() {
                             palette::grey40, palette::greyE0, lineFont, kLineStringLength),
                   "Text1", line);
 
+    // Under the line boxes' frame, free in the design: the blinking is turned off here for good
+    // (kept in the user's settings), since it flashes in the player's face.
+    steadyButton_ = named(makeButton(this, tr("Sin parpadeo"), twipsRect(7200, 6600, 1455, 255),
+                                     palette::grey40, bold975, palette::yellow),
+                          "steadyButton");
+    steadyButton_->setCheckable(true);
+    steadyButton_->setToolTip(tr("Las líneas premiadas se iluminan sin parpadear"));
+    connect(steadyButton_, &QPushButton::toggled, this, [this](bool steady) {
+        run_.setBlinking(!steady);
+        QSettings(QSettings::UserScope, kSettingsName, kSettingsName)
+            .setValue(kBlinkingKey, !steady);
+    });
+
     exitButton_ = named(makeButton(this, QStringLiteral("X"), twipsRect(9480, 0, 255, 255),
                                    palette::lightBlue, bold975),
                         "Command10");
@@ -237,6 +262,7 @@ void MainWindow::setUpTabOrder() {
     chain.append(summaryButton_);
     chain.append(insertButton_);
     chain.append(clearButton_);
+    chain.append(steadyButton_);
     chain.append(foundList_);
     for (int i = 0; i + 1 < chain.size(); ++i)
         setTabOrder(chain[i], chain[i + 1]);

@@ -140,6 +140,7 @@ private:
     FlatButton* insertButton_ = nullptr;   // "<<<< Insertar manual"
     FlatButton* clearButton_ = nullptr;    // "borrar"
     FlatButton* summaryButton_ = nullptr;  // "Resumen"
+    FlatButton* steadyButton_ = nullptr;   // "Sin parpadeo": lines light up without blinking
     FlatButton* exitButton_ = nullptr;     // "X": ends the program
     OptionsMenu* optionsMenu_ = nullptr;
 

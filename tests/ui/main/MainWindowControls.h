@@ -104,5 +104,8 @@ inline FlatButton* exitButton(const MainWindow& w) {
 inline FlatButton* summaryButton(const MainWindow& w) {
     return control<FlatButton>(w, "summaryButton");
 }
+inline FlatButton* steadyButton(const MainWindow& w) { // "Sin parpadeo"
+    return control<FlatButton>(w, "steadyButton");
+}
 
 } // namespace deved::testing

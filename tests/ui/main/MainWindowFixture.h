@@ -9,6 +9,8 @@
 #include "ui/main/MainWindowControls.h"
 
 #include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,11 +41,18 @@ struct MainWindowFixture {
     QTemporaryDir folder;
     std::unique_ptr<MainWindow> window;
 
-    explicit MainWindowFixture(bool withProfiles = true) {
+    // With the profiles ZE6 and Zavidar, or none; with the user's settings cleared, or as an
+    // earlier fixture of the same test left them.
+    explicit MainWindowFixture(bool withProfiles = true, bool keepSettings = false) {
         if (withProfiles) {
             writeFile(folder.filePath("ZE6.ini"), kZe6Profile);
             writeFile(folder.filePath("Zavidar.ini"), kZavidarProfile);
         }
+        // The user's settings of a test, not of the person running it.
+        QStandardPaths::setTestModeEnabled(true);
+        if (!keepSettings)
+            QSettings(QSettings::UserScope, QStringLiteral("deved6"), QStringLiteral("deved6"))
+                .clear();
         window = std::make_unique<MainWindow>(ProfileStore(folder.path()));
         // Every step of a run is the test's own.
         window->run().setTicksFromClock(false);

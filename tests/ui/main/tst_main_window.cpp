@@ -721,9 +721,12 @@ void TestMainWindow::accessibleNamesAndTabOrder() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), lineBox(w, line));
     }
-    // The found list comes last, after the commands, and the chain goes round.
+    // The found list comes last, after the commands and "Sin parpadeo", and the chain goes
+    // round.
     clearButton(w)->setFocus();
     QTest::keyClick(clearButton(w), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), steadyButton(w));
+    QTest::keyClick(steadyButton(w), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), foundList(w));
     QTest::keyClick(foundList(w), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), ticketField(w, 1));

@@ -119,11 +119,11 @@ void TestPrizeAndEntryMarks::lineOfFiveAndTheBonus() {
     QCOMPARE(spokenName(hitCount(w(), 2)), "Línea B: 5 aciertos y el complementario, 2º premio");
     QCOMPARE(spokenName(hitCount(w(), 3)), "Línea C: 5 aciertos, 3º premio");
 
-    // Line B blinks as the five of line C does, background and all, and nothing celebrates.
-    for (const QColor& background :
-         {palette::black, palette::green, palette::green, palette::black}) {
+    // Line B blinks as the five of line C does, lighting the background, and nothing
+    // celebrates.
+    for (int tick = 0; tick < 4; ++tick) {
         w().run().highlightTick();
-        QCOMPARE(ticketPanel(w())->fillColor(), background);
+        QCOMPARE(ticketPanel(w())->fillColor(), palette::green);
         QCOMPARE(hitCount(w(), 2)->palette().color(QPalette::WindowText),
                  hitCount(w(), 3)->palette().color(QPalette::WindowText));
     }

@@ -29,7 +29,9 @@ private slots:
     void oneCheck_data();
     void oneCheck();
     void highlightCycle();
-    void fiveHitsBlinkTheBackground();
+    void fiveHitsLightTheBackgroundSteadily();
+    void flashRate_data();
+    void flashRate();
     void highlightStepsLeaveTheScreenAsAPlainWindowPaintsIt_data();
     void highlightStepsLeaveTheScreenAsAPlainWindowPaintsIt();
     void newRunRestoresTheDesignColours();
@@ -154,7 +156,7 @@ void TestRunOnScreen::highlightCycle() {
     }
 }
 
-void TestRunOnScreen::fiveHitsBlinkTheBackground() {
+void TestRunOnScreen::fiveHitsLightTheBackgroundSteadily() {
     setTicket(w(), ticketWithHits({0, 0, 0, 5, 0}));
     f->runToEnd();
     w().show();
@@ -162,8 +164,8 @@ void TestRunOnScreen::fiveHitsBlinkTheBackground() {
     w().repaint(); // the first paint, done before counting starts
     QCoreApplication::processEvents();
 
-    // The fields, bars and buttons on the ticket cover their own pixels: the blinking
-    // background repaints around them, never them.
+    // The fields, bars and buttons on the ticket cover their own pixels: the lit background
+    // repaints around them, never them.
     struct PaintCounter : QObject {
         int ticket = 0;
         int background = 0;
@@ -182,14 +184,60 @@ void TestRunOnScreen::fiveHitsBlinkTheBackground() {
             onTicket->installEventFilter(&counter);
     ticketPanel(w())->installEventFilter(&counter);
 
-    const QList<QColor> background{palette::black, palette::green, palette::green, palette::black};
-    for (const QColor& colour : background) {
+    for (int tick = 0; tick < 4; ++tick) {
         w().run().highlightTick();
         QCoreApplication::processEvents(); // the repaint
-        QCOMPARE(ticketPanel(w())->fillColor(), colour);
+        QCOMPARE(ticketPanel(w())->fillColor(), palette::green);
     }
-    QCOMPARE(counter.background, 2); // to green and back
+    QCOMPARE(counter.background, 1); // lit once, and so it stays
     QCOMPARE(counter.ticket, 0);
+}
+
+void TestRunOnScreen::flashRate_data() {
+    QTest::addColumn<bool>("steady"); // "Sin parpadeo" pressed
+    QTest::newRow("blinking") << false;
+    QTest::newRow("Sin parpadeo") << true;
+}
+
+// Three seconds of a run with lines of 3, 4 and 5 hits, a colour sample every highlight tick:
+// no large area (the ticket's background, more than a quarter of the window) changes more than
+// three times in any second, while the counts and letters keep the design's rhythm, unless the
+// player has turned the blinking off, which also lasts into the next start.
+void TestRunOnScreen::flashRate() {
+    QFETCH(bool, steady);
+    if (steady)
+        steadyButton(w())->click();
+    setTicket(w(), ticketWithHits({3, 4, 5, 0, 0}));
+    f->runToEnd();
+    constexpr int kTicksPerSecond = 1000 / VerificationRun::kHighlightIntervalMs;
+    QList<QColor> panel{ticketPanel(w())->fillColor()};
+    QList<QColor> count{textColor(hitCount(w(), 3))};
+    for (int tick = 0; tick < 3 * kTicksPerSecond; ++tick) {
+        if (w().run().isHighlighting()) // the highlight timer runs
+            w().run().highlightTick();
+        panel.append(ticketPanel(w())->fillColor());
+        count.append(textColor(hitCount(w(), 3)));
+    }
+    const auto changesIn = [](const QList<QColor>& samples, int from, int to) {
+        int changes = 0;
+        for (int i = from + 1; i <= to; ++i)
+            changes += samples[i] != samples[i - 1] ? 1 : 0;
+        return changes;
+    };
+    for (int from = 0; from + kTicksPerSecond < panel.size(); ++from)
+        QVERIFY2(changesIn(panel, from, from + kTicksPerSecond) <= 3,
+                 qPrintable(QString::number(from)));
+    QCOMPARE(panel.back(), palette::green); // lit all the same
+    const int countChanges = changesIn(count, 0, int(count.size()) - 1);
+    if (steady) {
+        QCOMPARE(countChanges, 0);
+        QCOMPARE(count.back(), palette::yellow); // lit
+    } else {
+        QVERIFY(countChanges >= 2 * 3 * kTicksPerSecond / 3 - 1); // two changes every 300 ms
+    }
+    const MainWindowFixture again(true, true);
+    QCOMPARE(steadyButton(*again.window)->isChecked(), steady);
+    QCOMPARE(again.window->run().blinks(), !steady);
 }
 
 void TestRunOnScreen::highlightStepsLeaveTheScreenAsAPlainWindowPaintsIt_data() {
