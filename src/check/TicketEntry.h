@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <deque>
 
 namespace deved {
 
@@ -15,9 +16,15 @@ class VerificationRun;
 // five line strings of the line boxes, and the commands that fill the ticket's 30 fields from
 // them or fill the draw's 7 fields from a draw string. The fields' texts are the run's
 // (VerificationRun::setTicketText, setDrawText): the window shows them from there.
+//
+// Every command that replaces what is in the fields or the line boxes can be undone: undo()
+// brings back the ticket, the draw and the line boxes as they were before it, redo() what the
+// undo took away (typing included), for the last kUndoSteps commands.
 class TicketEntry : public QObject {
     Q_OBJECT
 public:
+    static constexpr int kUndoSteps = 20;
+
     explicit TicketEntry(VerificationRun& run, QObject* parent = nullptr);
 
     // The line string of line `line` (1..5, A..E): what its line box holds.
@@ -36,12 +43,37 @@ public:
     // "Abrir Atari Bango": draw field k becomes token k of `drawString`, for the seven fields.
     void loadDraw(const QString& drawString);
 
+    bool canUndo() const { return !undo_.empty(); }
+    bool canRedo() const { return !redo_.empty(); }
+    void undo();
+    void redo();
+    // What start-up filled in is where undoing stops.
+    void forgetUndo();
+
 signals:
     void lineStringChanged(int line, const QString& text);
+    // A command, an undo or a redo changed the texts: what was typed before it is the undo's
+    // now, not the text boxes' own.
+    void replaced();
 
 private:
+    // Everything a command may replace.
+    struct Texts {
+        std::array<QString, kTicketFields> ticket;
+        std::array<QString, kDrawFields> draw;
+        std::array<QString, kLines> lines;
+        bool operator==(const Texts&) const = default;
+    };
+    Texts texts() const;
+    void show(const Texts& texts);
+    // Runs `command`, and remembers what it replaced when it changed anything.
+    template <typename Command> void replacing(Command command);
+    void fillFieldsFromLines();
+
     VerificationRun& run_;
     std::array<QString, kLines> lines_;
+    std::deque<Texts> undo_; // oldest first
+    std::deque<Texts> redo_;
 };
 
 } // namespace deved

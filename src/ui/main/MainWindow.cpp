@@ -38,6 +38,8 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace deved {
 
 namespace {
@@ -77,6 +79,7 @@ MainWindow::MainWindow(ProfileStore store, QWidget* parent)
     setUpTabOrder();
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
             &MainWindow::openSummary);
+    setUpUndo();
     ticket_->fields()[1]->setFocus(); // typing a ticket starts at its first field
 
     openInBrowser = [](const QUrl& page) { return QDesktopServices::openUrl(page); };
@@ -94,6 +97,7 @@ MainWindow::MainWindow(ProfileStore store, QWidget* parent)
     run_.startHighlighting();
     session_.reloadCopies();
     loadDraw();
+    entry_.forgetUndo();
 }
 
 MainWindow::~MainWindow() = default;
@@ -243,6 +247,62 @@ void MainWindow::nameForScreenReaders() {
     foundList_->setAccessibleName(tr("Números acertados"));
     summaryButton_->setAccessibleName(tr("Resumen de premios"));
     exitButton_->setAccessibleName(tr("Salir"));
+}
+
+void MainWindow::setUpUndo() {
+    // Ctrl+Z brings back what a command replaced in the ticket, the draw or the line boxes, and
+    // Ctrl+Shift+Z what the undo took away. In a text box the keys first undo its own typing,
+    // as in any text box; once it has none left, they undo the commands.
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, &entry_,
+            &TicketEntry::undo);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this),
+            &QShortcut::activated, &entry_, &TicketEntry::redo);
+    for (QLineEdit* box : ticket_->fields())
+        if (box)
+            box->installEventFilter(this);
+    for (QLineEdit* box : drawFields_)
+        if (box)
+            box->installEventFilter(this);
+    for (QLineEdit* box : lineBoxes_)
+        if (box)
+            box->installEventFilter(this);
+    // After a command the next Ctrl+Z undoes the command: the boxes forget their own typing,
+    // which the undo brings back with everything else.
+    connect(&entry_, &TicketEntry::replaced, this, [this] {
+        const auto forget = [](QLineEdit* box) {
+            if (!box || (!box->isUndoAvailable() && !box->isRedoAvailable()))
+                return;
+            const int caret = box->cursorPosition();
+            box->setText(box->text()); // a text set anew has no history
+            box->setCursorPosition(caret);
+        };
+        std::ranges::for_each(ticket_->fields(), forget);
+        std::ranges::for_each(drawFields_, forget);
+        std::ranges::for_each(lineBoxes_, forget);
+    });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Taken here, before the boxes' typing rule, which lets no control character through.
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* box = static_cast<QLineEdit*>(watched);
+    if (key->matches(QKeySequence::Undo)) {
+        if (box->isUndoAvailable())
+            box->undo();
+        else
+            entry_.undo();
+        return true;
+    }
+    if (key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)) {
+        if (box->isRedoAvailable())
+            box->redo();
+        else
+            entry_.redo();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::setUpTabOrder() {

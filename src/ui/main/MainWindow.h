@@ -89,6 +89,7 @@ public:
     std::function<void(const QString& text)> showWarning;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -100,6 +101,7 @@ private:
     void buildSelectorsAndCommands();
     void nameForScreenReaders();
     void setUpTabOrder();
+    void setUpUndo();
     void bindFields();
     void bindRun();
     void bindSession();

@@ -62,6 +62,8 @@ private slots:
     void endingTheProgram();
     void draggingTheBackgroundMovesTheWindow();
     void clicksOnTheTicketReachItsControls();
+    void undoBringsBackWhatACommandReplaced_data();
+    void undoBringsBackWhatACommandReplaced();
 
 private:
     static void pickProfile(QComboBox* combo, const QString& name) {
@@ -814,6 +816,82 @@ void TestMainWindow::clicksOnTheTicketReachItsControls() {
     moveAndRelease(w, bar, QPointF(40, 25));
     QCOMPARE(w.pos(), start + QPoint(40, 25));
     QCOMPARE(QApplication::focusWidget(), ticketField(w, 20));
+}
+
+using Command = std::function<void(MainWindow&)>;
+
+void TestMainWindow::undoBringsBackWhatACommandReplaced_data() {
+    QTest::addColumn<Command>("beforeTyping");
+    QTest::addColumn<Command>("command");
+    const Command nothing = [](MainWindow&) {};
+    QTest::newRow("a slot") << nothing << Command([](MainWindow& w) { slotButton(w, 3)->click(); });
+    QTest::newRow("a profile") << nothing << Command([](MainWindow& w) {
+        pickProfile(profileBox(w), "Zavidar");
+    });
+    QTest::newRow("Insertar manual")
+        << nothing << Command([](MainWindow& w) { insertButton(w)->click(); });
+    QTest::newRow("borrar") << nothing << Command([](MainWindow& w) { clearButton(w)->click(); });
+    QTest::newRow("Borrar Todo") << nothing << Command([](MainWindow& w) {
+        w.runMenuEntry(OptionsMenu::Entry::Clear);
+    });
+    QTest::newRow("Abrir Atari Bango")
+        << nothing << Command([](MainWindow& w) { w.runMenuEntry(OptionsMenu::Entry::LoadDraw); });
+    // Open on "TEKI 2": closed, the save window shows "TEKI 1" again.
+    QTest::newRow("closing the save window") << Command([](MainWindow& w) {
+        w.runMenuEntry(OptionsMenu::Entry::Save);
+        slotOption(*w.saveWindow(), 2)->click();
+        w.activateWindow();
+    }) << Command([](MainWindow& w) { closeButton(*w.saveWindow())->click(); });
+}
+
+// The player types a ticket, a draw number and a line; a command replaces some of it; Ctrl+Z
+// brings all of it back, and Ctrl+Shift+Z what the undo took away. In a box with typing of its
+// own, Ctrl+Z first undoes that typing, as in any text box.
+void TestMainWindow::undoBringsBackWhatACommandReplaced() {
+    QFETCH(Command, beforeTyping);
+    QFETCH(Command, command);
+    MainWindowFixture f;
+    MainWindow& w = f.w();
+    QVERIFY(showActive(w));
+    beforeTyping(w);
+    const auto typeInto = [](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    };
+    typeInto(ticketField(w, 1), "09");
+    typeInto(ticketField(w, 8), "44");
+    typeInto(drawField(w, 2), "40");
+    typeInto(lineBox(w, 1), "02 03 04");
+    const auto shown = [&w] {
+        QStringList texts = ticket(w);
+        for (int k = 1; k <= 7; ++k)
+            texts << drawField(w, k)->text();
+        for (int line = 1; line <= 5; ++line)
+            texts << lineBox(w, line)->text();
+        return texts;
+    };
+    const QStringList typed = shown();
+
+    command(w);
+    const QStringList replaced = shown();
+    QVERIFY(replaced != typed);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(shown(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(shown(), replaced);
+
+    // Typing of a box's own comes first: "5" typed into field 3 goes, and only that.
+    ticketField(w, 3)->setFocus();
+    const QString field3 = ticketField(w, 3)->text();
+    ticketField(w, 3)->selectAll();
+    QTest::keyClicks(ticketField(w, 3), "5");
+    QTest::keyClick(ticketField(w, 3), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(ticketField(w, 3)->text(), field3);
+    QCOMPARE(shown(), replaced);
 }
 
 QTEST_MAIN(TestMainWindow)
