@@ -210,6 +210,33 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     </message>
 </context>
 <context>
+    <name>deved::DrawPanel</name>
+    <message>
+        <source>Sorteo, número %1</source>
+        <translation>Draw, number %1</translation>
+    </message>
+    <message>
+        <source>Número complementario</source>
+        <translation>Bonus number</translation>
+    </message>
+    <message>
+        <source>Números del sorteo acertados</source>
+        <translation>Draw numbers hit</translation>
+    </message>
+    <message>
+        <source>Número complementario: no se comprueba</source>
+        <translation>Bonus number: not checked</translation>
+    </message>
+    <message>
+        <source>Sorteo, número %1: acertado</source>
+        <translation>Draw, number %1: hit</translation>
+    </message>
+    <message>
+        <source>Sorteo, número %1: no acertado</source>
+        <translation>Draw, number %1: not hit</translation>
+    </message>
+</context>
+<context>
     <name>deved::DrawSheetWindow</name>
     <message>
         <source>Complementario</source>
@@ -338,20 +365,8 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
         <translation>clear</translation>
     </message>
     <message>
-        <source>Sorteo, número %1</source>
-        <translation>Draw, number %1</translation>
-    </message>
-    <message>
-        <source>Número complementario</source>
-        <translation>Bonus number</translation>
-    </message>
-    <message>
         <source>Línea %1</source>
         <translation>Line %1</translation>
-    </message>
-    <message>
-        <source>Números del sorteo acertados</source>
-        <translation>Draw numbers hit</translation>
     </message>
     <message>
         <source>Número que se comprueba</source>
@@ -388,18 +403,6 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     <message>
         <source>No se pudo abrir la página de resultados (%1): no hay ningún navegador para abrirla.</source>
         <translation>Could not open the results page (%1): there is no web browser to open it.</translation>
-    </message>
-    <message>
-        <source>Número complementario: no se comprueba</source>
-        <translation>Bonus number: not checked</translation>
-    </message>
-    <message>
-        <source>Sorteo, número %1: acertado</source>
-        <translation>Draw, number %1: hit</translation>
-    </message>
-    <message>
-        <source>Sorteo, número %1: no acertado</source>
-        <translation>Draw, number %1: not hit</translation>
     </message>
     <message>
         <source>Comprobando...</source>
@@ -853,6 +856,14 @@ Reason: %3</translation>
     <message>
         <source>Cerrar %1</source>
         <translation>Close %1</translation>
+    </message>
+    <message>
+        <source>Se guardan los boletos de %1 en %2</source>
+        <translation>The tickets of %1 are saved in %2</translation>
+    </message>
+    <message>
+        <source>Copiar el boleto de la ventana principal</source>
+        <translation>Copy the main window&apos;s ticket</translation>
     </message>
 </context>
 <context>

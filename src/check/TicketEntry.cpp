@@ -1,6 +1,7 @@
 #include "check/TicketEntry.h"
 
 #include "check/VerificationRun.h"
+#include "model/FieldText.h"
 #include "model/TokenRule.h"
 
 namespace deved {
@@ -58,6 +59,19 @@ void TicketEntry::loadDraw(const QString& drawString) {
         for (int k = 1; k <= kDrawFields; ++k)
             run_.setDrawText(k, tokenAt(drawString, k));
     });
+}
+
+std::array<QString, kLines> TicketEntry::fieldLines() const {
+    const std::array<QString, kTicketFields>& ticket = run_.ticketTexts();
+    std::array<QString, kLines> lines;
+    for (int line = 1; line <= kLines; ++line)
+        lines[line - 1] = joinedFields(
+            std::span(ticket).subspan(std::size_t(firstFieldOfLine(line) - 1), kFieldsPerLine));
+    return lines;
+}
+
+QString TicketEntry::fieldDraw() const {
+    return joinedFields(run_.drawTexts());
 }
 
 void TicketEntry::forgetUndo() {

@@ -43,6 +43,11 @@ public:
     // "Abrir Atari Bango": draw field k becomes token k of `drawString`, for the seven fields.
     void loadDraw(const QString& drawString);
 
+    // The fields as they would be saved: each line's six fields, and the draw's seven, as one
+    // string that "Insertar manual" or "Abrir Atari Bango" splits into the same fields again.
+    std::array<QString, kLines> fieldLines() const;
+    QString fieldDraw() const;
+
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
     void undo();

@@ -35,4 +35,14 @@ QString shownLine(const std::array<QString, kFieldsPerLine>& fields) {
     return shown.join(QLatin1Char(' '));
 }
 
+QString joinedFields(std::span<const QString> fields) {
+    QStringList texts;
+    for (const QString& field : fields)
+        texts << field.trimmed();
+    QString joined = texts.join(QLatin1Char(' '));
+    while (joined.endsWith(QLatin1Char(' ')))
+        joined.chop(1);
+    return joined;
+}
+
 } // namespace deved

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <array>
+#include <span>
 
 namespace deved {
 
@@ -27,5 +28,10 @@ QString shownField(const QString& text);
 
 // The six fields of a line as shownField() shows them, separated by spaces.
 QString shownLine(const std::array<QString, kFieldsPerLine>& fields);
+
+// The fields as one line or draw string, which tokenAt() splits into the same fields again:
+// each field without blanks around it, one space between two fields, and no spaces after the
+// last filled field ("01 05  23 34 41" for a line whose third field is empty).
+QString joinedFields(std::span<const QString> fields);
 
 } // namespace deved

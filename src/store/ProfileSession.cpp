@@ -76,6 +76,7 @@ void ProfileSession::reloadCopies() {
     QList<ProfileEntry> entries{{profile::drawSection(), profile::drawKey(), {}}};
     entries += slotEntries();
     read(entries);
+    copiesProfile_ = readProfile_;
     drawCopy_ = entries[0].value;
     for (int i = 0; i < kSlotLines; ++i)
         slotLines_[i] = entries[i + 1].value;

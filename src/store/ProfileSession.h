@@ -53,6 +53,9 @@ public:
     SlotLines readSlots();
 
     // --- The working copies ----------------------------------------------------------------
+    // The profile the copies were last read from: the save window's boxes hold its tickets,
+    // whatever the selectors say since.
+    QString copiesProfile() const { return copiesProfile_; }
     QString drawCopy() const { return drawCopy_; }
     QString slotLineCopy(int slot, int line) const {
         return slotLines_.at(slotLineIndex(slot, line));
@@ -88,6 +91,7 @@ private:
     ProfileStore store_;
     QString readProfile_ = profile::defaultProfile();
     QString writeProfile_ = profile::defaultProfile();
+    QString copiesProfile_ = profile::defaultProfile();
     QString drawCopy_ = kEmptyDraw;
     SlotLines slotLines_;
     QSet<QString> toldTooLarge_;

@@ -1,3 +1,4 @@
+#include "model/FieldText.h"
 #include "model/TokenRule.h"
 
 #include <QTest>
@@ -10,6 +11,8 @@ private slots:
     void tokens_data();
     void tokens();
     void emptyTextHasOnlyEmptyTokens();
+    void joinedFieldsSplitBackIntoThem_data();
+    void joinedFieldsSplitBackIntoThem();
 };
 
 void TestTokenRule::tokens_data() {
@@ -61,6 +64,33 @@ void TestTokenRule::tokens() {
 void TestTokenRule::emptyTextHasOnlyEmptyTokens() {
     for (int segment = -1; segment <= 12; ++segment)
         QCOMPARE(tokenAt(QString(), segment), QString());
+}
+
+void TestTokenRule::joinedFieldsSplitBackIntoThem_data() {
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("joined");
+    QTest::newRow("a whole line") << QStringList{"01", "05", "12", "23", "34", "41"}
+                                  << "01 05 12 23 34 41";
+    QTest::newRow("a field left empty")
+        << QStringList{"01", "05", "", "23", "34", "41"} << "01 05  23 34 41";
+    QTest::newRow("the first empty") << QStringList{"", "05", "", "", "", ""} << " 05";
+    QTest::newRow("only the last") << QStringList{"", "", "", "", "", "41"} << "     41";
+    QTest::newRow("only the first") << QStringList{"07", "", "", "", "", ""} << "07";
+    QTest::newRow("nothing") << QStringList{"", "", "", "", "", ""} << "";
+    QTest::newRow("blanks and one digit") << QStringList{" 5 ", "44", "", "", "", ""} << "5 44";
+    QTest::newRow("a draw") << QStringList{"01", "05", "12", "23", "34", "41", "07"}
+                            << "01 05 12 23 34 41 07";
+}
+
+// What the save window gets from the ticket on screen: the fields as a line string that
+// "Insertar manual" splits into the same fields again.
+void TestTokenRule::joinedFieldsSplitBackIntoThem() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, joined);
+    const std::vector<QString> texts(fields.begin(), fields.end());
+    QCOMPARE(deved::joinedFields(texts), joined);
+    for (int k = 1; k <= int(fields.size()); ++k)
+        QCOMPARE(tokenAt(joined, k), fields[k - 1].trimmed());
 }
 
 QTEST_APPLESS_MAIN(TestTokenRule)

@@ -33,7 +33,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
@@ -404,8 +403,7 @@ int main(int argc, char* argv[]) {
     setUpProgram(language);
     // The pictures show the program as it starts for a new user, whatever settings the person
     // running the tool has made.
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings(QSettings::UserScope, QStringLiteral("deved6"), QStringLiteral("deved6")).clear();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
     // A caret that blinks would be in some pictures and not in others.
     QGuiApplication::styleHints()->setCursorFlashTime(0);
     const QString folder = QString::fromLocal8Bit(argv[argc - 1]);

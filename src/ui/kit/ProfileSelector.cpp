@@ -37,6 +37,39 @@ ProfileSelector::ProfileSelector(QWidget* parent) : QComboBox(parent) {
     setAccessibleName(tr("Perfil"));
     lineEdit()->setAccessibleName(tr("Perfil"));
     connect(lineEdit(), &QLineEdit::textChanged, this, &ProfileSelector::followName);
+    connect(this, &QComboBox::activated, this, [this](int entry) { emit picked(itemText(entry)); });
+    connect(lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (const QString name = currentText(); !name.isEmpty())
+            emit picked(name);
+    });
+}
+
+void ProfileSelector::setNames(std::function<QStringList()> names) {
+    names_ = std::move(names);
+    fillList();
+}
+
+void ProfileSelector::showPopup() {
+    fillList();
+    QComboBox::showPopup();
+}
+
+void ProfileSelector::fillList() {
+    if (!names_)
+        return;
+    const QStringList names = names_();
+    QStringList shown;
+    for (int entry = 0; entry < count(); ++entry)
+        shown << itemText(entry);
+    if (names == shown)
+        return;
+    // The typed name stays as it is while the list changes under it.
+    const QString typed = currentText();
+    const QSignalBlocker quiet(lineEdit());
+    clear();
+    addItems(names);
+    setEditText(typed);
+    followName(typed);
 }
 
 void ProfileSelector::followName(const QString& name) {

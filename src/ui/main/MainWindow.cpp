@@ -1,6 +1,7 @@
 #include "ui/main/MainWindow.h"
 
 #include "model/FieldText.h"
+#include "store/ProfileList.h"
 #include "ui/art/MainWindowArt.h"
 #include "ui/celebration/CelebrationWindow.h"
 #include "ui/kit/AccessibleControl.h"
@@ -16,11 +17,13 @@
 #include "ui/kit/WindowDrag.h"
 #include "ui/kit/WindowPlacement.h"
 #include "ui/main/CheckTrail.h"
+#include "ui/main/DrawPanel.h"
 #include "ui/main/EntryProblemDisplay.h"
 #include "ui/main/PrizeDisplay.h"
 #include "ui/main/ProgressTrack.h"
 #include "ui/main/ResultAnnouncement.h"
 #include "ui/main/TicketPanel.h"
+#include "ui/main/UndoKeys.h"
 #include "ui/marksheet/DrawSheetWindow.h"
 #include "ui/marksheet/TicketSheetWindow.h"
 #include "ui/save/SaveWindow.h"
@@ -37,8 +40,6 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace deved {
 
@@ -65,13 +66,13 @@ MainWindow::MainWindow(ProfileStore store, QWidget* parent)
 
     // Creation order is drawing order among the window's own children: the ticket's frame lines
     // come after the ticket's panel. The options panel covers the draw and the ticket while open.
-    buildDraw();
+    draw_ = new DrawPanel(*this, run_);
     buildResults();
     ticket_ = new TicketPanel(*this, run_);
     buildSelectorsAndCommands();
     // What the design does not show, in its free space: prizes, and mistakes in what was typed.
     prizeDisplay_ = new PrizeDisplay(*this, run_, ticket_->hitCounts(), ticket_->fields());
-    entryProblems_ = new EntryProblemDisplay(*this, run_, ticket_->fields(), drawFields_);
+    entryProblems_ = new EntryProblemDisplay(*this, run_, ticket_->fields(), draw_->fields());
     optionsMenu_ = new OptionsMenu(this);
     resultAnnouncement_ = new ResultAnnouncement(*this, run_);
     connect(optionsMenu_, &OptionsMenu::entryChosen, this, &MainWindow::runMenuEntry);
@@ -79,7 +80,10 @@ MainWindow::MainWindow(ProfileStore store, QWidget* parent)
     setUpTabOrder();
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this), &QShortcut::activated, this,
             &MainWindow::openSummary);
-    setUpUndo();
+    QList<QLineEdit*> boxes(ticket_->fields().begin() + 1, ticket_->fields().end());
+    boxes << QList<QLineEdit*>(draw_->fields().begin() + 1, draw_->fields().end())
+          << QList<QLineEdit*>(lineBoxes_.begin() + 1, lineBoxes_.end());
+    new UndoKeys(*this, entry_, boxes);
     ticket_->fields()[1]->setFocus(); // typing a ticket starts at its first field
 
     openInBrowser = [](const QUrl& page) { return QDesktopServices::openUrl(page); };
@@ -104,31 +108,7 @@ MainWindow::~MainWindow() = default;
 
 // --- Building the window ---------------------------------------------------------------------
 
-void MainWindow::buildDraw() {
-    const QFont drawFont = boldFont(Face::TimesNewRoman, 18);
-    for (int k = 1; k <= kMainDrawFields; ++k) {
-        const int left = 1200 + 720 * (k - 1);
-        drawFields_[k] = named(makeField(this, twipsRect(left, 720, 615, 495), palette::black,
-                                         palette::white, drawFont, kNumberLength),
-                               "happio", k);
-        const int barWidth = k == 2 ? 495 : 375;
-        drawHitBars_[k] = named(new ShapeBox(this, palette::darkGreen), "Shape2", k);
-        drawHitBars_[k]->setGeometry(twipsRect(left + (615 - barWidth) / 2, 1320, barWidth, 165));
-    }
-    drawFields_[7] =
-        named(makeField(this, twipsRect(5640, 480, 1095, 1050), palette::black, palette::white,
-                        boldFont(Face::TimesNewRoman, 45), kNumberLength),
-              "happio", 7);
-    drawHitBars_[7] = named(new ShapeBox(this, palette::darkGreen), "Shape2", 7);
-    drawHitBars_[7]->setGeometry(twipsRect(5880, 240, 615, 165));
-    for (int k = 1; k <= kDrawFields; ++k)
-        drawFields_[k]->setAlignment(Qt::AlignCenter);
-}
-
 void MainWindow::buildResults() {
-    drawHitCount_ = named(makeLabel(this, QStringLiteral("0"), twipsRect(6360, 1680, 495, 375),
-                                    palette::orange, boldFont(Face::SansSerif, 18)),
-                          "Label9");
     scanCursor_ = named(makeLabel(this, QStringLiteral("1"), twipsRect(5520, 1680, 255, 255),
                                   palette::orange, boldFont(Face::SansSerif, 8.25)),
                         "Label2");
@@ -161,6 +141,7 @@ void MainWindow::buildSelectorsAndCommands() {
     profileBox_->setGeometry(twipsRect(6000, 2520, 975, 315));
     profileBox_->setEditText(session_.readProfile());
     profileBox_->setFont(boldFont(Face::SansSerif, 8.25));
+    profileBox_->setNames([this] { return availableProfiles(session_.store()); });
 
     const std::array<QPoint, 4> slotPlaces{
         {{7080, 2520}, {8160, 2520}, {6000, 2880}, {7080, 2880}}};
@@ -230,79 +211,14 @@ void MainWindow::nameForScreenReaders() {
     for (int slot = 1; slot <= 4; ++slot)
         AccessibleControl::describeRadioButton(slotButtons_[slot],
                                                [this, slot] { selectSlot(slot); });
-    for (int k = 1; k <= kDrawFields; ++k) {
-        AccessibleControl::describe(drawHitBars_[k], {QAccessible::StaticText, {}, {}, {}});
-        showDrawHit(k, false);
-    }
-    for (int k = 1; k <= kMainDrawFields; ++k)
-        drawFields_[k]->setAccessibleName(tr("Sorteo, número %1").arg(k));
-    drawFields_[7]->setAccessibleName(tr("Número complementario"));
     for (int line = 1; line <= kLines; ++line)
         lineBoxes_[line]->setAccessibleName(tr("Línea %1").arg(lineName(line)));
-    // Value labels keep their visible text as their name, so the value itself is read.
-    drawHitCount_->setAccessibleDescription(tr("Números del sorteo acertados"));
     // A fixed name: the cursor changes 32 times a run, and a screen reader would hear each one.
     scanCursor_->setAccessibleName(tr("Número que se comprueba"));
     status_->setAccessibleDescription(tr("Estado de la comprobación"));
     foundList_->setAccessibleName(tr("Números acertados"));
     summaryButton_->setAccessibleName(tr("Resumen de premios"));
     exitButton_->setAccessibleName(tr("Salir"));
-}
-
-void MainWindow::setUpUndo() {
-    // Ctrl+Z brings back what a command replaced in the ticket, the draw or the line boxes, and
-    // Ctrl+Shift+Z what the undo took away. In a text box the keys first undo its own typing,
-    // as in any text box; once it has none left, they undo the commands.
-    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, &entry_,
-            &TicketEntry::undo);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this),
-            &QShortcut::activated, &entry_, &TicketEntry::redo);
-    for (QLineEdit* box : ticket_->fields())
-        if (box)
-            box->installEventFilter(this);
-    for (QLineEdit* box : drawFields_)
-        if (box)
-            box->installEventFilter(this);
-    for (QLineEdit* box : lineBoxes_)
-        if (box)
-            box->installEventFilter(this);
-    // After a command the next Ctrl+Z undoes the command: the boxes forget their own typing,
-    // which the undo brings back with everything else.
-    connect(&entry_, &TicketEntry::replaced, this, [this] {
-        const auto forget = [](QLineEdit* box) {
-            if (!box || (!box->isUndoAvailable() && !box->isRedoAvailable()))
-                return;
-            const int caret = box->cursorPosition();
-            box->setText(box->text()); // a text set anew has no history
-            box->setCursorPosition(caret);
-        };
-        std::ranges::for_each(ticket_->fields(), forget);
-        std::ranges::for_each(drawFields_, forget);
-        std::ranges::for_each(lineBoxes_, forget);
-    });
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Taken here, before the boxes' typing rule, which lets no control character through.
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    auto* box = static_cast<QLineEdit*>(watched);
-    if (key->matches(QKeySequence::Undo)) {
-        if (box->isUndoAvailable())
-            box->undo();
-        else
-            entry_.undo();
-        return true;
-    }
-    if (key->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z)) {
-        if (box->isRedoAvailable())
-            box->redo();
-        else
-            entry_.redo();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::setUpTabOrder() {
@@ -314,7 +230,7 @@ void MainWindow::setUpTabOrder() {
     for (int line = 1; line <= kLines; ++line)
         chain.append(lineBoxes_[line]);
     for (int k = 1; k <= kDrawFields; ++k)
-        chain.append(drawFields_[k]);
+        chain.append(draw_->fields()[k]);
     chain.append(checkAllButton_);
     chain.append(profileBox_);
     for (int slot = 1; slot <= 4; ++slot)
@@ -331,25 +247,8 @@ void MainWindow::setUpTabOrder() {
 // --- Bindings --------------------------------------------------------------------------------
 
 void MainWindow::bindFields() {
-    // What the player types goes to the run and the entry; what they hold shows in the boxes.
-    const std::array<QLineEdit*, kTicketFields + 1>& ticketFields = ticket_->fields();
-    for (int field = 1; field <= kTicketFields; ++field) {
-        connect(ticketFields[field], &QLineEdit::textChanged, &run_,
-                [this, field](const QString& text) { run_.setTicketText(field, text); });
-    }
-    for (int k = 1; k <= kDrawFields; ++k) {
-        connect(drawFields_[k], &QLineEdit::textChanged, &run_,
-                [this, k](const QString& text) { run_.setDrawText(k, text); });
-    }
-    connect(&run_, &VerificationRun::ticketTextChanged, this,
-            [ticketFields](int field, const QString& text) {
-                if (ticketFields[field]->text() != text)
-                    setTextFromCode(ticketFields[field], text);
-            });
-    connect(&run_, &VerificationRun::drawTextChanged, this, [this](int k, const QString& text) {
-        if (drawFields_[k]->text() != text)
-            setTextFromCode(drawFields_[k], text);
-    });
+    // What the player types into a line box goes to the entry; what it holds shows in the box.
+    // (The ticket and draw fields are bound to the run by their panels.)
     for (int line = 1; line <= kLines; ++line) {
         connect(lineBoxes_[line], &QLineEdit::textChanged, &entry_,
                 [this, line](const QString& text) { entry_.setLineString(line, text); });
@@ -365,13 +264,10 @@ void MainWindow::bindFields() {
 void MainWindow::bindRun() {
     connect(&run_, &VerificationRun::scanCursorChanged, scanCursor_,
             [this](int cursor) { scanCursor_->setText(QString::number(cursor)); });
-    connect(&run_, &VerificationRun::drawHitChanged, this, &MainWindow::showDrawHit);
     connect(&run_, &VerificationRun::fieldChecked, trail_,
             [this](int, const QString& text) { trail_->append(text); });
-    connect(&run_, &VerificationRun::numberFound, this,
-            [this](int, int drawField, const QString& text) { showFound(drawField, text); });
-    connect(&run_, &VerificationRun::matchedDrawCountChanged, drawHitCount_,
-            [this](int count) { drawHitCount_->setText(QString::number(count)); });
+    connect(&run_, &VerificationRun::numberFound, foundList_,
+            [this](int, int, const QString& text) { foundList_->addItem(text); });
     connect(&run_, &VerificationRun::statusChanged, this, &MainWindow::showStatus);
     connect(&run_, &VerificationRun::progressChanged, progress_, &ProgressTrack::showStep);
     connect(&run_, &VerificationRun::runStarted, this, [this] {
@@ -384,8 +280,7 @@ void MainWindow::bindRun() {
 void MainWindow::bindSession() {
     // A typed name is the profile the next read uses; only picking a list entry reloads.
     connect(profileBox_, &QComboBox::editTextChanged, &session_, &ProfileSession::setReadProfile);
-    connect(profileBox_, &QComboBox::activated, this,
-            [this](int index) { pickProfile(profileBox_->itemText(index)); });
+    connect(profileBox_, &ProfileSelector::picked, this, &MainWindow::pickProfile);
     connect(&session_, &ProfileSession::readProfileChanged, profileBox_,
             [this](const QString& name) {
                 if (profileBox_->currentText() != name)
@@ -432,6 +327,10 @@ SaveWindow* MainWindow::saveWindow() {
         saveWindow_ = new SaveWindow(session_, this);
         connect(saveWindow_, &SaveWindow::slotChosen, this, &MainWindow::selectSlot);
         connect(saveWindow_, &SaveWindow::profilePicked, this, [this] { loadSlot(1); });
+        // The ticket and draw on screen, as the lines and draw string they would be saved as.
+        connect(saveWindow_, &SaveWindow::copyTicketRequested, this, [this] {
+            saveWindow_->putIntoChosenSlot(entry_.fieldLines(), entry_.fieldDraw());
+        });
     }
     return saveWindow_;
 }
@@ -500,25 +399,6 @@ void MainWindow::lineBoxEdited(int line) {
 }
 
 // --- What the run shows ----------------------------------------------------------------------
-
-void MainWindow::showFound(int drawField, const QString& text) {
-    QLineEdit* field = drawFields_[drawField];
-    field->setSelection(0, int(field->text().size()));
-    field->setFocus();
-    foundList_->addItem(text);
-}
-
-void MainWindow::showDrawHit(int k, bool hit) {
-    ShapeBox* bar = drawHitBars_[k];
-    bar->setFillColor(hit ? palette::green : palette::darkGreen);
-    bar->setCheckMark(hit);
-    if (k == kDrawFields) // never searched, so never hit
-        bar->setAccessibleName(tr("Número complementario: no se comprueba"));
-    else
-        bar->setAccessibleName(
-            (hit ? tr("Sorteo, número %1: acertado") : tr("Sorteo, número %1: no acertado"))
-                .arg(k));
-}
 
 void MainWindow::showStatus(VerificationRun::Status status) {
     using Status = VerificationRun::Status;

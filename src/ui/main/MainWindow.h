@@ -21,6 +21,7 @@ namespace deved {
 
 class CelebrationWindow;
 class CheckTrail;
+class DrawPanel;
 class DrawSheetWindow;
 class EntryProblemDisplay;
 class FlatButton;
@@ -89,26 +90,21 @@ public:
     std::function<void(const QString& text)> showWarning;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void buildDraw();
     void buildResults();
     void buildSelectorsAndCommands();
     void nameForScreenReaders();
     void setUpTabOrder();
-    void setUpUndo();
     void bindFields();
     void bindRun();
     void bindSession();
 
     void lineBoxEdited(int line);
-    void showFound(int drawField, const QString& text);
-    void showDrawHit(int k, bool hit);
     void showStatus(VerificationRun::Status status);
     void showCelebration();
     void endProgram();
@@ -117,11 +113,9 @@ private:
     VerificationRun run_;
     TicketEntry entry_{run_};
 
-    // The draw: six main numbers and the bonus (7), each with the bar that lights when a ticket
-    // number is found in it, and how many of the six were found.
-    std::array<QLineEdit*, kDrawFields + 1> drawFields_{};
-    std::array<ShapeBox*, kDrawFields + 1> drawHitBars_{};
-    QLabel* drawHitCount_ = nullptr;
+    // The draw: six main numbers and the bonus, with the bars that light when a ticket number is
+    // found in them and how many were found (DrawPanel.h).
+    DrawPanel* draw_ = nullptr;
 
     // The run's progress: the field it checks next, its status ("...OK...") and its bar.
     QLabel* scanCursor_ = nullptr;

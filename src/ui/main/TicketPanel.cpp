@@ -8,6 +8,7 @@
 #include "ui/kit/FieldMarks.h"
 #include "ui/kit/FlatButton.h"
 #include "ui/kit/LineShape.h"
+#include "ui/kit/NumberKeyFilter.h"
 #include "ui/kit/ShapeBox.h"
 #include "ui/kit/Twips.h"
 #include "ui/kit/VbStyle.h"
@@ -58,6 +59,15 @@ TicketPanel::TicketPanel(QWidget& window, VerificationRun& run)
     for (int line = 1; line <= kLines; ++line)
         hitCounts_[line]->installEventFilter(this);
 
+    // A field holds the run's ticket text and gives it what the player types.
+    for (int field = 1; field <= kTicketFields; ++field)
+        connect(fields_[field], &QLineEdit::textChanged, &run,
+                [&run, field](const QString& text) { run.setTicketText(field, text); });
+    connect(&run, &VerificationRun::ticketTextChanged, this,
+            [this](int field, const QString& text) {
+                if (fields_[field]->text() != text)
+                    setTextFromCode(fields_[field], text);
+            });
     connect(&run, &VerificationRun::fieldMatchedChanged, this, &TicketPanel::showMatch);
     connect(&run, &VerificationRun::lineCountChanged, this,
             [this](int line, int count) { hitCounts_[line]->setText(QString::number(count)); });

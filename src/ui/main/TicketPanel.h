@@ -26,7 +26,7 @@ class VerificationRun;
 // frame and panel are what blinks for a line of three to five hits.
 //
 // "Busc", or F3 in a field, checks that field; a click on a blinking count stops the blinking.
-// The fields' texts are bound by the window (they are the run's texts).
+// A field holds the run's ticket text and gives it what the player types.
 class TicketPanel : public QObject {
     Q_OBJECT
 public:

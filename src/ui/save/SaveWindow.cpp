@@ -2,6 +2,7 @@
 
 #include "model/TicketLayout.h"
 #include "store/ProfileLayout.h"
+#include "store/ProfileList.h"
 #include "store/ProfileSession.h"
 #include "ui/art/SaveWindowArt.h"
 #include "ui/kit/AccessibleControl.h"
@@ -135,6 +136,41 @@ SaveWindow::SaveWindow(ProfileSession& session, QWidget* parent)
                 if (profileSelector_->currentText() != name)
                     profileSelector_->setEditText(name);
             });
+    buildAdditions();
+}
+
+void SaveWindow::buildAdditions() {
+    // The free strip between the slot options and the slot panel: where the tickets shown come
+    // from, when that is not where a save writes them.
+    elsewhereNotice_ = makeLabel(this, QString(), twipsRect(480, 2055, 4920, 225), palette::yellow,
+                                 boldFont(Face::SansSerif, 8.25));
+    elsewhereNotice_->setObjectName(QStringLiteral("elsewhereNotice"));
+    elsewhereNotice_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    elsewhereNotice_->setTextFormat(Qt::PlainText);
+    const auto showWhereSavesGo = [this] {
+        const QString from = session_.copiesProfile();
+        const QString to = session_.writeProfile();
+        elsewhereNotice_->setText(
+            from == to ? QString() : tr("Se guardan los boletos de %1 en %2").arg(from, to));
+    };
+    showWhereSavesGo();
+    connect(&session_, &ProfileSession::writeProfileChanged, this, showWhereSavesGo);
+    connect(&session_, &ProfileSession::copiesReloaded, this, showWhereSavesGo);
+
+    // The free strip under the slot panel: the ticket and draw of the main window into the
+    // chosen slot's line boxes and the draw box, to be saved with "GUARDAR" as always.
+    copyTicketButton_ =
+        new FlatButton(tr("Copiar el boleto de la ventana principal"), palette::greyE0, this);
+    copyTicketButton_->setObjectName(QStringLiteral("copyTicketButton"));
+    copyTicketButton_->setGeometry(twipsRect(480, 5565, 3495, 255));
+    copyTicketButton_->setFont(designFont(Face::SansSerif, 8.25));
+    connect(copyTicketButton_, &QPushButton::clicked, this, &SaveWindow::copyTicketRequested);
+}
+
+void SaveWindow::putIntoChosenSlot(const std::array<QString, kLines>& lines, const QString& draw) {
+    for (int line = 1; line <= kLines; ++line)
+        setTextFromCode(lineBox({chosenSlot_, line}), lines[line - 1]);
+    setTextFromCode(drawBox_, draw);
 }
 
 void SaveWindow::buildTitle() {
@@ -188,8 +224,9 @@ void SaveWindow::buildSelectors() {
     profileSelector_->setGeometry(twipsRect(960, 1440, 975, 315));
     // Picking an entry of the list makes it the profile of both windows; a typed name is only
     // where saves go.
-    connect(profileSelector_, &QComboBox::activated, this, [this] {
-        session_.pickProfile(profileSelector_->currentText());
+    profileSelector_->setNames([this] { return availableProfiles(session_.store()); });
+    connect(profileSelector_, &ProfileSelector::picked, this, [this](const QString& name) {
+        session_.pickProfile(name);
         emit profilePicked();
     });
 

@@ -36,7 +36,10 @@ class ShapeBox;
 //   - one slot panel at a time, the chosen slot's: its title, its five line boxes (lines A..E)
 //     each with a save bar on its right (dark green, green once the line was saved), its
 //     "GUARDAR" and its clear button "Borrar";
-//   - beside the panel, the chosen slot's caption.
+//   - beside the panel, the chosen slot's caption;
+//   - added to the design in its free strips: above the panel, a notice when the tickets shown
+//     come from another profile than the one saves go to; under it, a button that copies the
+//     main window's ticket and draw into the chosen slot and the draw box.
 // Slots and lines count from 1, as the player counts them.
 //
 // Every control keeps its design name as its object name, which is how tests and tools find
@@ -65,6 +68,10 @@ public:
     void saveSlot(int slot);
     void saveDraw();
 
+    // Puts a ticket's five line strings into the chosen slot's line boxes and a draw string into
+    // the draw box, as if typed there: saved only when the user saves them.
+    void putIntoChosenSlot(const std::array<QString, kLines>& lines, const QString& draw);
+
     // The line box that the focus advance counts from: the box last clicked into, emptied
     // first by a clear button, or given the focus by an advance. A line box filled by typing
     // passes the focus to the next line of its slot, from line 5 back to line 1.
@@ -83,6 +90,9 @@ signals:
     void slotChosen(int slot);
     // A profile was picked from the list: the ticket shows its first slot.
     void profilePicked();
+    // The user asks for the ticket on the main window's screen in the chosen slot
+    // (putIntoChosenSlot).
+    void copyTicketRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,6 +109,7 @@ private:
     void buildDrawPanel();
     void buildSelectors();
     void buildSlotPanel(int slot);
+    void buildAdditions();
     void showCopies();
 
     void lineEdited(SlotLine edited);
@@ -142,6 +153,8 @@ private:
 
     SaveWindowArt background_;
     int chosenSlot_ = 1;
+    QLabel* elsewhereNotice_ = nullptr; // "Se guardan los boletos de ZE6 en Pepe"
+    FlatButton* copyTicketButton_ = nullptr;
     SlotLine advanceFrom_;
 };
 

@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,8 +47,9 @@ struct MainWindowFixture {
             writeFile(folder.filePath("ZE6.ini"), kZe6Profile);
             writeFile(folder.filePath("Zavidar.ini"), kZavidarProfile);
         }
-        // The user's settings of a test, not of the person running it.
-        QStandardPaths::setTestModeEnabled(true);
+        // The user's settings of this test process, apart from the person's and other tests'.
+        static QTemporaryDir settingsFolder;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
         if (!keepSettings)
             QSettings(QSettings::UserScope, QStringLiteral("deved6"), QStringLiteral("deved6"))
                 .clear();

@@ -15,6 +15,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,7 @@ private slots:
     void endingTheProgram();
     void draggingTheBackgroundMovesTheWindow();
     void clicksOnTheTicketReachItsControls();
+    void profileListHoldsTheFolderProfiles();
     void undoBringsBackWhatACommandReplaced_data();
     void undoBringsBackWhatACommandReplaced();
 
@@ -816,6 +818,29 @@ void TestMainWindow::clicksOnTheTicketReachItsControls() {
     moveAndRelease(w, bar, QPointF(40, 25));
     QCOMPARE(w.pos(), start + QPoint(40, 25));
     QCOMPARE(QApplication::focusWidget(), ticketField(w, 20));
+}
+
+// The list offers the two profiles the program always has, then every file of the folder that
+// names a profile, sorted as people sort names; it is read again each time it opens.
+void TestMainWindow::profileListHoldsTheFolderProfiles() {
+    MainWindowFixture f;
+    MainWindow& w = f.w();
+    for (const char* file :
+         {"Pepe.ini", "ana.ini", "Ana 10.ini", "Ana 9.ini", "CON.ini", ".oculto.ini", "notas.txt"})
+        writeFile(f.folder.filePath(QString::fromUtf8(file)), "[teki1]\r\n");
+    QVERIFY(QDir(f.folder.path()).mkdir("carpeta.ini"));
+    const auto listed = [&w] {
+        profileBox(w)->showPopup();
+        QStringList names;
+        for (int entry = 0; entry < profileBox(w)->count(); ++entry)
+            names << profileBox(w)->itemText(entry);
+        profileBox(w)->hidePopup();
+        return names;
+    };
+    QCOMPARE(listed(), (QStringList{"ZE6", "Zavidar", "ana", "Ana 9", "Ana 10", "Pepe"}));
+    QFile::remove(f.folder.filePath("Pepe.ini"));
+    QCOMPARE(listed(), (QStringList{"ZE6", "Zavidar", "ana", "Ana 9", "Ana 10"}));
+    QCOMPARE(profileBox(w)->currentText(), "ZE6"); // the name shown stays
 }
 
 using Command = std::function<void(MainWindow&)>;

@@ -228,8 +228,8 @@ private slots:
     void slotSelection_data();
     void slotSelection();
     void pickedProfileKeepsSlot();
-    void onlyAPickFromTheListChangesProfile_data();
-    void onlyAPickFromTheListChangesProfile();
+    void onlyAPickOrEnterChangesProfile_data();
+    void onlyAPickOrEnterChangesProfile();
     void typedProfileNameWritesItsOwnFile();
     void longProfileNameShowsItsStart();
     void refusedProfileName();
@@ -463,7 +463,7 @@ void TestSaveWindow::pickedProfileKeepsSlot() {
     QCOMPARE(f.mainLines(), f.expectedSlot(2, 1));
 }
 
-void TestSaveWindow::onlyAPickFromTheListChangesProfile_data() {
+void TestSaveWindow::onlyAPickOrEnterChangesProfile_data() {
     QTest::addColumn<bool>("inSaveWindow");
     QTest::addColumn<bool>("typed"); // typed into the box, or set there by a pick in the other
     QTest::addColumn<QString>("ending");
@@ -479,9 +479,10 @@ void TestSaveWindow::onlyAPickFromTheListChangesProfile_data() {
 }
 
 // A name of the list in either profile box, typed there or set by a pick in the other window,
-// is no pick when its edit ends or a wheel turns over the box without the focus: nothing is
-// reloaded over the user's edits and the other box keeps its name.
-void TestSaveWindow::onlyAPickFromTheListChangesProfile() {
+// is no pick when the focus leaves the box or a wheel turns over it without the focus: nothing
+// is reloaded over the user's edits and the other box keeps its name. Enter in the box picks
+// the name, as choosing it from the list does.
+void TestSaveWindow::onlyAPickOrEnterChangesProfile() {
     QFETCH(bool, inSaveWindow);
     QFETCH(bool, typed);
     QFETCH(QString, ending);
@@ -519,6 +520,12 @@ void TestSaveWindow::onlyAPickFromTheListChangesProfile() {
         QCOMPARE(box->focusPolicy(), Qt::StrongFocus);
     }
     QCOMPARE(box->currentText(), "Zavidar");
+    if (ending == "Enter") {
+        QCOMPARE(other->currentText(), "Zavidar");
+        QCOMPARE(lineBox(*f.main, 1)->text(), lineBox(*f.save, 1, 1)->text());
+        QVERIFY(lineBox(*f.main, 1)->text() != "77"); // Zavidar's "TEKI 1", in both windows
+        return;
+    }
     QCOMPARE(other->currentText(), otherName);
     QCOMPARE(lineBox(*f.main, 1)->text(), "77");
     QCOMPARE(lineBox(*f.save, 1, 1)->text(), "77");
