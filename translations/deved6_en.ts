@@ -193,7 +193,8 @@ y el premio, y el total.
 Estado de salida: 0 si la comprobación se hizo; 1 si la ventana no se puede abrir
 porque no hay pantalla; 2 si la orden no vale: una opción desconocida, un nombre de
 perfil no admitido, un perfil que no existe o no se puede leer, o un sorteo que no
-son seis números distintos de 1 a 43 y un complementario distinto de ellos.
+son seis números distintos de 1 a 43 y un complementario distinto de ellos; 74 si la
+salida no se pudo escribir entera (disco lleno, salida cerrada, límite de tamaño).
 
 La ventana admite además las opciones propias de Qt (-platform, -style, ...).</source>
         <translation>DEVED 6 checks tickets of six numbers from 1 to 43 and the bonus number.
@@ -204,9 +205,21 @@ bonus and the prize, and the total.
 Exit status: 0 if the check was made; 1 if the window cannot open because there is
 no display; 2 if the command is not valid: an unknown option, a refused profile
 name, a profile that does not exist or cannot be read, or a draw that is not six
-different numbers from 1 to 43 and a bonus that is none of them.
+different numbers from 1 to 43 and a bonus that is none of them; 74 if the output
+could not be written whole (a full disk, a closed output, a size limit).
 
 The window also takes Qt&apos;s own options (-platform, -style, ...).</translation>
+    </message>
+</context>
+<context>
+    <name>deved::CommandOutput</name>
+    <message>
+        <source>la salida estándar está cerrada</source>
+        <translation>the standard output is closed</translation>
+    </message>
+    <message>
+        <source>no se pudo escribir la salida: %1</source>
+        <translation>could not write the output: %1</translation>
     </message>
 </context>
 <context>

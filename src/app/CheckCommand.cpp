@@ -1,6 +1,7 @@
 #include "app/CheckCommand.h"
 
 #include "app/CheckReport.h"
+#include "app/CommandOutput.h"
 #include "app/ExitStatus.h"
 #include "app/LanguageChoice.h"
 #include "check/EntryCheck.h"
@@ -17,7 +18,7 @@ namespace deved {
 
 static_assert(profile::kSlots == kSummarySlots);
 
-int CheckCommand::run(const CheckRequest& request, QTextStream& out, QTextStream& err) {
+int CheckCommand::run(const CheckRequest& request, QTextStream& err) {
     const auto refuse = [&err](const QString& message) { return refuseInput(err, message); };
 
     if (const QString reason = ProfileStore::refusalReason(request.profile); !reason.isEmpty())
@@ -86,16 +87,16 @@ int CheckCommand::run(const CheckRequest& request, QTextStream& out, QTextStream
         return CheckOutcome{request.profile,    path,       draw,
                             bool(request.draw), askedSlots, PrizeSummary(lineStrings, draw)};
     };
+    QByteArray report;
     if (request.json) {
         // Scripts read the JSON's texts (labels, problems, the total) as values: they stay the
         // program's Spanish whatever --lang chose, as the keys do.
         const LanguageChoice::SourceTextsOnly sourceTexts;
-        out << CheckReport::json(outcome());
+        report = CheckReport::json(outcome());
     } else {
-        out << CheckReport::text(outcome());
+        report = CheckReport::text(outcome()).toUtf8();
     }
-    out.flush();
-    return kExitChecked;
+    return CommandOutput::print(report, err, kExitChecked);
 }
 
 } // namespace deved
