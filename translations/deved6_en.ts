@@ -742,6 +742,10 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
         <source>«%1» es un nombre que Windows reserva para un dispositivo; no puede ser el nombre de un perfil.</source>
         <translation>&quot;%1&quot; is a name that Windows keeps for a device; it cannot be the name of a profile.</translation>
     </message>
+    <message>
+        <source>El nombre del perfil no puede contener el espacio especial %1: entre palabras solo vale el espacio normal.</source>
+        <translation>The profile name cannot contain the special space %1: only the plain space may stand between words.</translation>
+    </message>
 </context>
 <context>
     <name>deved::ProfileSelector</name>

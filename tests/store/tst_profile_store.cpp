@@ -84,6 +84,7 @@ private slots:
     void readsAtMost99Characters();
     void refusedNamesNeverTouchFiles_data();
     void refusedNamesNeverTouchFiles();
+    void everyBlankOrFormatCharacterIsRefused();
     void acceptedNamesRoundTrip_data();
     void acceptedNamesRoundTrip();
     void badFilesReadWhatTheyCanAndKeepTheirBytes_data();
@@ -217,6 +218,24 @@ void TestProfileStore::refusedNamesNeverTouchFiles_data() {
     QTest::newRow("byte-order mark") << QStringLiteral("\uFEFFZE6");
     QTest::newRow("zero-width space") << QStringLiteral("ZE\u200B6");
     QTest::newRow("format character beyond U+FFFF") << QStringLiteral("ZE6\U000E0041");
+    // Characters that show nothing, or only a blank, where they stand.
+    QTest::newRow("combining grapheme joiner") << QStringLiteral("ZE6\u034F");
+    QTest::newRow("variation selector 16") << QStringLiteral("ZE6\uFE0F");
+    QTest::newRow("variation selector 17") << QStringLiteral("ZE6\U000E0100");
+    QTest::newRow("soft hyphen") << QStringLiteral("ZE\u00AD6");
+    QTest::newRow("Hangul choseong filler") << QStringLiteral("ZE6\u115F");
+    QTest::newRow("Hangul jungseong filler") << QStringLiteral("ZE6\u1160");
+    QTest::newRow("Hangul filler") << QStringLiteral("ZE6\u3164");
+    QTest::newRow("halfwidth Hangul filler") << QStringLiteral("ZE6\uFFA0");
+    QTest::newRow("Khmer inherent vowel") << QStringLiteral("ZE6\u17B4");
+    QTest::newRow("Mongolian free variation selector 4") << QStringLiteral("ZE6\u180F");
+    QTest::newRow("unassigned default-ignorable") << QStringLiteral("ZE6\u2065");
+    QTest::newRow("Braille blank") << QStringLiteral("Z\u2800E6");
+    QTest::newRow("no-break space inside") << QStringLiteral("Z\u00A0E6");
+    QTest::newRow("narrow no-break space") << QStringLiteral("Z\u202FE6");
+    QTest::newRow("ideographic space") << QStringLiteral("Z\u3000E6");
+    QTest::newRow("en quad") << QStringLiteral("Z\u2000E6");
+    QTest::newRow("line separator") << QStringLiteral("Z\u2028E6");
     // Names that Windows cannot hold, or holds as another name.
     QTest::newRow("ending in a dot") << "x.";
     QTest::newRow("ending in a space") << "x ";
@@ -253,6 +272,25 @@ void TestProfileStore::refusedNamesNeverTouchFiles() {
     QCOMPARE(contents(path(QStringLiteral("fuera.ini"))), outside);
 }
 
+// Qt knows the general categories, not Default_Ignorable_Code_Point: every space but U+0020,
+// every line or paragraph separator and every format character it knows is refused.
+void TestProfileStore::everyBlankOrFormatCharacterIsRefused() {
+    QStringList accepted;
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        const QChar::Category category = QChar::category(c);
+        if (category != QChar::Separator_Space && category != QChar::Separator_Line &&
+            category != QChar::Separator_Paragraph && category != QChar::Other_Format)
+            continue;
+        // Not QString::fromUcs4(), which takes U+FEFF at the start for a byte-order mark.
+        QString name = QStringLiteral("a");
+        name += QChar::fromUcs4(c);
+        name += u'b';
+        if (ProfileStore::refusalReason(name).isEmpty())
+            accepted << QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+    }
+    QCOMPARE(accepted, QStringList());
+}
+
 void TestProfileStore::acceptedNamesRoundTrip_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
@@ -260,7 +298,10 @@ void TestProfileStore::acceptedNamesRoundTrip_data() {
     for (const QString& name :
          {QStringLiteral("Zavidar"), QStringLiteral("Prueba 2"), QStringLiteral("perfil.v2"),
           QStringLiteral("Señora Ñandú"), QString(64, QLatin1Char('p')), QStringLiteral("CONSOLA"),
-          QStringLiteral("COM10"), QStringLiteral("mini"), QStringLiteral("x.ini.v2")})
+          QStringLiteral("COM10"), QStringLiteral("mini"), QStringLiteral("x.ini.v2"),
+          // Scripts whose letters lie near refused blanks and fillers.
+          QStringLiteral("\uD55C\uAE00"), QStringLiteral("\u2801\u2803"),
+          QStringLiteral("\u65E5\u672C")})
         QTest::newRow(qPrintable(name)) << name << name + QStringLiteral(".ini");
     // "N" and a combining tilde: the file is named as with the one character "Ñ".
     QTest::newRow("decomposed Ñ") << QStringLiteral("N\u0303and\u00FA")
