@@ -9,8 +9,6 @@
 #include "store/ProfileLayout.h"
 #include "store/ProfileStore.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
 
@@ -29,22 +27,21 @@ int CheckCommand::run(const CheckRequest& request, QTextStream& err) {
 
     // The store reads a missing or unreadable file as empty values, as the window must; asked
     // for one profile by name, the command line says so instead.
-    const QFileInfo info(path);
-    if (!info.exists())
-        return refuse(
-            tr("no existe el perfil «%1»: falta el archivo «%2»").arg(request.profile, path));
-    if (!info.isFile())
-        return refuse(tr("no se puede leer el perfil «%1»: «%2» no es un archivo")
-                          .arg(request.profile, path));
-    if (QFile file(path); !file.open(QIODevice::ReadOnly))
-        return refuse(tr("no se puede leer el perfil «%1»: no se pudo abrir «%2»")
-                          .arg(request.profile, path));
-
     QList<ProfileEntry> entries{{profile::drawSection(), profile::drawKey(), {}}};
     for (int slot = 1; slot <= profile::kSlots; ++slot)
         for (int line = 1; line <= kLines; ++line)
             entries.append({profile::slotSection(slot), profile::lineKey(line), {}});
-    if (const ProfileReadResult read = store.readValues(request.profile, entries); read.tooLarge)
+    const ProfileReadResult read = store.readValues(request.profile, entries);
+    if (read.missing)
+        return refuse(
+            tr("no existe el perfil «%1»: falta el archivo «%2»").arg(request.profile, path));
+    if (read.notAFile)
+        return refuse(tr("no se puede leer el perfil «%1»: «%2» no es un archivo")
+                          .arg(request.profile, path));
+    if (!read.unreadable.isEmpty())
+        return refuse(tr("no se puede leer el perfil «%1»: no se pudo abrir «%2»: %3")
+                          .arg(request.profile, path, read.unreadable));
+    if (read.tooLarge)
         return refuse(read.notice);
 
     QString drawText = entries.first().value;
