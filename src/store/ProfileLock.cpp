@@ -8,6 +8,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -23,7 +24,7 @@ namespace {
 constexpr int kPollMs = 15;
 
 // A lock file holds a process id, a program name and a host name: a larger file under the
-// name is something else, and is neither written nor removed.
+// name is something else.
 constexpr off_t kMaxLockFileBytes = 1024;
 
 // How often in a row a lock is taken on a lock file that its holder removed in the meantime
@@ -43,6 +44,26 @@ void writeHolder(int fd) {
         return;
     [[maybe_unused]] const ssize_t written =
         pwrite(fd, holder.constData(), size_t(holder.size()), 0);
+}
+
+// Whether the file open as `fd` is a lock file of the program's, left by a copy that ended: a
+// regular file with one name, holding nothing or what writeHolder() writes (a process id, a
+// program and a host name, one a line), or the start of that, cut short by a crash. Anything
+// else under the name is another program's file, and is never written or removed.
+bool isLockFileOfTheProgram(int fd) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
+        info.st_size > kMaxLockFileBytes)
+        return false;
+    QByteArray text(qsizetype(info.st_size), Qt::Uninitialized);
+    if (pread(fd, text.data(), size_t(text.size()), 0) != ssize_t(text.size()) ||
+        text.contains('\0'))
+        return false;
+    const QList<QByteArray> lines = text.split('\n'); // three lines and what follows the last
+    const QByteArray& processId = lines.first();
+    return (lines.size() < 4 || (lines.size() == 4 && lines.last().isEmpty())) &&
+           std::all_of(processId.begin(), processId.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace
@@ -151,9 +172,7 @@ ProfileLock::Attempt ProfileLock::tryTake(QString* reason) {
         // would keep out nobody.
         if (!isAtName(fd.get()))
             continue;
-        struct stat info {};
-        removable_ = fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1 &&
-                     info.st_size <= kMaxLockFileBytes;
+        removable_ = created || isLockFileOfTheProgram(fd.get());
         if (writable && removable_)
             writeHolder(fd.get());
         fd_ = std::move(fd);

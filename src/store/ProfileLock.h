@@ -22,8 +22,8 @@ namespace deved {
 //
 // Anyone may take the lock: a flock needs a descriptor open for reading only, so a lock file
 // left by another user (root, say) is opened read-only when it cannot be opened for writing.
-// The lock file is never reached through a link, and only a file that can be a lock file (a
-// small regular file with one name) is ever written or removed.
+// The lock file is never reached through a link, and only a lock file of the program's (one
+// this lock created, or one holding what it writes) is ever written or removed.
 //
 // Waiting is fair between copies: a copy that waits first holds a flock on the folder, its
 // place in line, until it has the lock. A copy that saved a moment ago and saves again queues

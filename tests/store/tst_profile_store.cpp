@@ -829,7 +829,7 @@ void TestProfileStore::aLockFileIsTakenByAnyoneAndOnlyAsALock_data() {
     // A root copy that crashed in the user's folder: the user may open it for reading only.
     QTest::newRow("another user's, left by a crash") << "root's" << true << false;
     QTest::newRow("a link to another file") << "link" << false << true;
-    QTest::newRow("a large file") << "large" << true << true;
+    QTest::newRow("another program's file") << "other" << true << true;
     QTest::newRow("a second name of another file") << "hard link" << true << true;
     QTest::newRow("a folder") << "folder" << false << true;
 }
@@ -856,8 +856,8 @@ void TestProfileStore::aLockFileIsTakenByAnyoneAndOnlyAsALock() {
             QCOMPARE(chown(QFile::encodeName(mine).constData(), 65534, 65534), 0);
     } else if (lock == QStringLiteral("link")) {
         QCOMPARE(symlink(QFile::encodeName(other).constData(), lockPath.constData()), 0);
-    } else if (lock == QStringLiteral("large")) {
-        writeFile(lockFile, QByteArray(2048, 'x'));
+    } else if (lock == QStringLiteral("other")) {
+        writeFile(lockFile, "held by another program\n");
     } else if (lock == QStringLiteral("hard link")) {
         QCOMPARE(::link(QFile::encodeName(other).constData(), lockPath.constData()), 0);
     } else {
