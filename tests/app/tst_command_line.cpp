@@ -83,6 +83,9 @@ void TestCommandLine::initTestCase() {
     writeFile(folder_.filePath("SinSorteo.ini"), "[teki1]\r\nA=01 05 12 23 34 41\r\n");
     writeFile(folder_.filePath("MalSorteo.ini"), "[happio]\r\n=01 05 12 12 34 41 07\r\n");
     QVERIFY(QDir(folder_.path()).mkdir("Carpeta.ini"));
+    for (const auto& [link, target] :
+         {std::pair{"Bucle.ini", "Bucle.ini"}, {"Roto.ini", "nada.ini"}})
+        QVERIFY(QFile::link(target, folder_.filePath(link)));
     QFile huge(folder_.filePath("Enorme.ini")); // sparse: one byte past the size of a profile
     QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(deved::ProfileStore::kMaxFileBytes + 1));
 }
@@ -187,6 +190,15 @@ void TestCommandLine::badInput_data() {
     QTest::newRow("unreadable profile")
         << QStringList{"--check", "--profile", "Carpeta"}
         << "no se puede leer el perfil «Carpeta»: «%1/Carpeta.ini» no es un archivo";
+    // A file that is there but cannot be read is no missing profile.
+    QTest::newRow("a loop of links")
+        << QStringList{"--check", "--profile", "Bucle"}
+        << "no se puede leer el perfil «Bucle»: no se pudo abrir «%1/Bucle.ini»: hay demasiados "
+           "enlaces simbólicos seguidos, o un bucle";
+    QTest::newRow("a link to no file")
+        << QStringList{"--check", "--profile", "Roto"}
+        << "no se puede leer el perfil «Roto»: no se pudo abrir «%1/Roto.ini»: es un enlace "
+           "simbólico a un archivo que no existe";
     QTest::newRow("profile too large")
         << QStringList{"--check", "--profile", "Enorme"}
         << "El archivo «%1/Enorme.ini» ocupa más de 4 MB, demasiado para ser un perfil: no se "
