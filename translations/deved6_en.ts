@@ -23,10 +23,6 @@
         <translation>cannot read the profile &quot;%1&quot;: &quot;%2&quot; is not a file</translation>
     </message>
     <message>
-        <source>no se puede leer el perfil «%1»: no se pudo abrir «%2»</source>
-        <translation>cannot read the profile &quot;%1&quot;: could not open &quot;%2&quot;</translation>
-    </message>
-    <message>
         <source>--draw «%1»: el sorteo tiene más de siete números</source>
         <translation>--draw &quot;%1&quot;: the draw has more than seven numbers</translation>
     </message>
@@ -45,6 +41,10 @@
     <message>
         <source>sorteo guardado en el perfil «%1»: %2</source>
         <translation>draw saved in the profile &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>no se puede leer el perfil «%1»: no se pudo abrir «%2»: %3</source>
+        <translation>cannot read the profile &quot;%1&quot;: could not open &quot;%2&quot;: %3</translation>
     </message>
 </context>
 <context>
@@ -193,7 +193,8 @@ y el premio, y el total.
 Estado de salida: 0 si la comprobación se hizo; 1 si la ventana no se puede abrir
 porque no hay pantalla; 2 si la orden no vale: una opción desconocida, un nombre de
 perfil no admitido, un perfil que no existe o no se puede leer, o un sorteo que no
-son seis números distintos de 1 a 43 y un complementario distinto de ellos.
+son seis números distintos de 1 a 43 y un complementario distinto de ellos; 74 si la
+salida no se pudo escribir entera (disco lleno, salida cerrada, límite de tamaño).
 
 La ventana admite además las opciones propias de Qt (-platform, -style, ...).</source>
         <translation>DEVED 6 checks tickets of six numbers from 1 to 43 and the bonus number.
@@ -204,9 +205,21 @@ bonus and the prize, and the total.
 Exit status: 0 if the check was made; 1 if the window cannot open because there is
 no display; 2 if the command is not valid: an unknown option, a refused profile
 name, a profile that does not exist or cannot be read, or a draw that is not six
-different numbers from 1 to 43 and a bonus that is none of them.
+different numbers from 1 to 43 and a bonus that is none of them; 74 if the output
+could not be written whole (a full disk, a closed output, a size limit).
 
 The window also takes Qt&apos;s own options (-platform, -style, ...).</translation>
+    </message>
+</context>
+<context>
+    <name>deved::CommandOutput</name>
+    <message>
+        <source>la salida estándar está cerrada</source>
+        <translation>the standard output is closed</translation>
+    </message>
+    <message>
+        <source>no se pudo escribir la salida: %1</source>
+        <translation>could not write the output: %1</translation>
     </message>
 </context>
 <context>
@@ -315,6 +328,25 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     <message>
         <source>Número complementario del sorteo</source>
         <translation>The draw&apos;s bonus number</translation>
+    </message>
+</context>
+<context>
+    <name>deved::FileAttributes</name>
+    <message>
+        <source>No se pudo guardar «%1» conservando sus atributos extendidos: %2.</source>
+        <translation>Could not save &quot;%1&quot; keeping its extended attributes: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» conservando su lista de control de acceso (ACL): %2.</source>
+        <translation>Could not save &quot;%1&quot; keeping its access control list (ACL): %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» conservando su atributo extendido «%2»: %3.</source>
+        <translation>Could not save &quot;%1&quot; keeping its extended attribute &quot;%2&quot;: %3.</translation>
+    </message>
+    <message>
+        <source>No se pudo guardar «%1» conservando sus permisos: %2.</source>
+        <translation>Could not save &quot;%1&quot; keeping its permissions: %2.</translation>
     </message>
 </context>
 <context>
@@ -672,6 +704,21 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     </message>
 </context>
 <context>
+    <name>deved::ProfileFile</name>
+    <message>
+        <source>es un enlace simbólico de otro usuario en una carpeta que todos pueden modificar, y por seguridad no se sigue</source>
+        <translation>it is another user&apos;s symbolic link in a folder that anyone may change, and for safety it is not followed</translation>
+    </message>
+    <message>
+        <source>es un enlace simbólico a un archivo que no existe</source>
+        <translation>it is a symbolic link to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>es un enlace simbólico, y no se pudo saber dónde está el archivo al que lleva</source>
+        <translation>it is a symbolic link, and where the file it leads to lies could not be found out</translation>
+    </message>
+</context>
+<context>
     <name>deved::ProfileLock</name>
     <message>
         <source>No hay permiso para crear archivos en la carpeta «%1».</source>
@@ -688,6 +735,18 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     <message>
         <source>Otra copia del programa está guardando este perfil; inténtelo de nuevo en un momento.</source>
         <translation>Another copy of the program is saving this profile; please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>No se pudo usar el archivo de bloqueo «%1»: es un enlace simbólico, y no se sigue.</source>
+        <translation>Could not use the lock file &quot;%1&quot;: it is a symbolic link, which is not followed.</translation>
+    </message>
+    <message>
+        <source>No se pudo usar el archivo de bloqueo «%1»: no es un archivo normal.</source>
+        <translation>Could not use the lock file &quot;%1&quot;: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>No se pudo abrir el archivo de bloqueo «%1»: %2.</source>
+        <translation>Could not open the lock file &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -740,6 +799,10 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
         <source>«%1» es un nombre que Windows reserva para un dispositivo; no puede ser el nombre de un perfil.</source>
         <translation>&quot;%1&quot; is a name that Windows keeps for a device; it cannot be the name of a profile.</translation>
     </message>
+    <message>
+        <source>El nombre del perfil no puede contener el espacio especial %1: entre palabras solo vale el espacio normal.</source>
+        <translation>The profile name cannot contain the special space %1: only the plain space may stand between words.</translation>
+    </message>
 </context>
 <context>
     <name>deved::ProfileSelector</name>
@@ -773,6 +836,14 @@ The window also takes Qt&apos;s own options (-platform, -style, ...).</translati
     <message>
         <source>Con lo guardado, «%1» ocuparía más de %2 MB, demasiado para ser un perfil.</source>
         <translation>With what is saved, &quot;%1&quot; would take more than %2 MB, too much for a profile.</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir «%1»: %2.</source>
+        <translation>Could not write &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>No se pudo escribir «%1»: el archivo tiene %2 nombres (enlaces duros), y guardarlo lo separaría de los demás.</source>
+        <translation>Could not write &quot;%1&quot;: the file has %2 names (hard links), and saving it would split it from the others.</translation>
     </message>
 </context>
 <context>
@@ -911,6 +982,70 @@ Reason: %3</translation>
     <message>
         <source>hay demasiados archivos abiertos</source>
         <translation>there are too many open files</translation>
+    </message>
+    <message>
+        <source>hay demasiados enlaces simbólicos seguidos, o un bucle</source>
+        <translation>there are too many symbolic links in a row, or a loop</translation>
+    </message>
+    <message>
+        <source>es un dispositivo que no está disponible</source>
+        <translation>it is a device that is not available</translation>
+    </message>
+    <message>
+        <source>una señal interrumpió la operación</source>
+        <translation>a signal interrupted the operation</translation>
+    </message>
+    <message>
+        <source>el programa que leía la salida la ha cerrado</source>
+        <translation>the program that read the output has closed it</translation>
+    </message>
+    <message>
+        <source>el archivo no está abierto para esto</source>
+        <translation>the file is not open for this</translation>
+    </message>
+    <message>
+        <source>el archivo está ocupado por otro programa</source>
+        <translation>the file is busy in another program</translation>
+    </message>
+    <message>
+        <source>ya existe</source>
+        <translation>it already exists</translation>
+    </message>
+    <message>
+        <source>los dos archivos están en discos distintos</source>
+        <translation>the two files are on different disks</translation>
+    </message>
+    <message>
+        <source>hay demasiados enlaces</source>
+        <translation>there are too many links</translation>
+    </message>
+    <message>
+        <source>el sistema de archivos no lo admite</source>
+        <translation>the file system does not support it</translation>
+    </message>
+    <message>
+        <source>el sistema de archivos no admite bloqueos</source>
+        <translation>the file system does not support locks</translation>
+    </message>
+    <message>
+        <source>no queda memoria</source>
+        <translation>there is no memory left</translation>
+    </message>
+    <message>
+        <source>se ha perdido la conexión con el disco de red</source>
+        <translation>the connection to the network disk was lost</translation>
+    </message>
+    <message>
+        <source>el dato es demasiado grande</source>
+        <translation>the data is too large</translation>
+    </message>
+    <message>
+        <source>el sistema no admite la operación aquí</source>
+        <translation>the system does not allow the operation here</translation>
+    </message>
+    <message>
+        <source>error del sistema %1 (%2)</source>
+        <translation>system error %1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "app/CheckCommand.h"
 
 #include "app/CheckReport.h"
+#include "app/CommandOutput.h"
 #include "app/ExitStatus.h"
 #include "app/LanguageChoice.h"
 #include "check/EntryCheck.h"
@@ -8,8 +9,6 @@
 #include "store/ProfileLayout.h"
 #include "store/ProfileStore.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
 
@@ -17,7 +16,7 @@ namespace deved {
 
 static_assert(profile::kSlots == kSummarySlots);
 
-int CheckCommand::run(const CheckRequest& request, QTextStream& out, QTextStream& err) {
+int CheckCommand::run(const CheckRequest& request, QTextStream& err) {
     const auto refuse = [&err](const QString& message) { return refuseInput(err, message); };
 
     if (const QString reason = ProfileStore::refusalReason(request.profile); !reason.isEmpty())
@@ -28,22 +27,21 @@ int CheckCommand::run(const CheckRequest& request, QTextStream& out, QTextStream
 
     // The store reads a missing or unreadable file as empty values, as the window must; asked
     // for one profile by name, the command line says so instead.
-    const QFileInfo info(path);
-    if (!info.exists())
-        return refuse(
-            tr("no existe el perfil «%1»: falta el archivo «%2»").arg(request.profile, path));
-    if (!info.isFile())
-        return refuse(tr("no se puede leer el perfil «%1»: «%2» no es un archivo")
-                          .arg(request.profile, path));
-    if (QFile file(path); !file.open(QIODevice::ReadOnly))
-        return refuse(tr("no se puede leer el perfil «%1»: no se pudo abrir «%2»")
-                          .arg(request.profile, path));
-
     QList<ProfileEntry> entries{{profile::drawSection(), profile::drawKey(), {}}};
     for (int slot = 1; slot <= profile::kSlots; ++slot)
         for (int line = 1; line <= kLines; ++line)
             entries.append({profile::slotSection(slot), profile::lineKey(line), {}});
-    if (const ProfileReadResult read = store.readValues(request.profile, entries); read.tooLarge)
+    const ProfileReadResult read = store.readValues(request.profile, entries);
+    if (read.missing)
+        return refuse(
+            tr("no existe el perfil «%1»: falta el archivo «%2»").arg(request.profile, path));
+    if (read.notAFile)
+        return refuse(tr("no se puede leer el perfil «%1»: «%2» no es un archivo")
+                          .arg(request.profile, path));
+    if (!read.unreadable.isEmpty())
+        return refuse(tr("no se puede leer el perfil «%1»: no se pudo abrir «%2»: %3")
+                          .arg(request.profile, path, read.unreadable));
+    if (read.tooLarge)
         return refuse(read.notice);
 
     QString drawText = entries.first().value;
@@ -86,16 +84,16 @@ int CheckCommand::run(const CheckRequest& request, QTextStream& out, QTextStream
         return CheckOutcome{request.profile,    path,       draw,
                             bool(request.draw), askedSlots, PrizeSummary(lineStrings, draw)};
     };
+    QByteArray report;
     if (request.json) {
         // Scripts read the JSON's texts (labels, problems, the total) as values: they stay the
         // program's Spanish whatever --lang chose, as the keys do.
         const LanguageChoice::SourceTextsOnly sourceTexts;
-        out << CheckReport::json(outcome());
+        report = CheckReport::json(outcome());
     } else {
-        out << CheckReport::text(outcome());
+        report = CheckReport::text(outcome()).toUtf8();
     }
-    out.flush();
-    return kExitChecked;
+    return CommandOutput::print(report, err, kExitChecked);
 }
 
 } // namespace deved

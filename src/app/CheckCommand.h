@@ -28,10 +28,11 @@ class CheckCommand {
     Q_DECLARE_TR_FUNCTIONS(deved::CheckCommand)
 
 public:
-    // Prints the result to `out` and returns 0; on bad input (a refused profile name, a missing
-    // or unreadable profile, a draw that is not six different numbers from 1 to 43 and a
-    // different bonus) prints one line to `err` and returns 2.
-    static int run(const CheckRequest& request, QTextStream& out, QTextStream& err);
+    // Prints the result on standard output and returns 0; on bad input (a refused profile name,
+    // a missing or unreadable profile, a draw that is not six different numbers from 1 to 43
+    // and a different bonus) prints one line to `err` and returns 2; when the result cannot be
+    // written whole, says so on `err` and returns kExitOutputFailed (see CommandOutput).
+    static int run(const CheckRequest& request, QTextStream& err);
 };
 
 } // namespace deved

@@ -1,5 +1,6 @@
 #include "app/CheckReport.h"
 
+#include "app/TerminalText.h"
 #include "check/EntryCheck.h"
 #include "check/PrizeLabels.h"
 #include "model/FieldText.h"
@@ -32,14 +33,18 @@ QJsonValue numberOrNull(const QString& text) {
 } // namespace
 
 QString CheckReport::text(const CheckOutcome& outcome) {
+    // Every text that comes from the profile or the command line is shown as a terminal may
+    // show it: a field holding an escape sequence must not redraw the screen.
     QString report;
-    report += tr("Perfil %1: %2").arg(outcome.profile, outcome.file) + QLatin1Char('\n');
+    report += tr("Perfil %1: %2").arg(outcome.profile, visibleOnTerminal(outcome.file)) +
+              QLatin1Char('\n');
     QStringList main;
     for (int k = 0; k < kMainDrawFields; ++k)
-        main << shownField(outcome.draw[std::size_t(k)]);
+        main << visibleOnTerminal(shownField(outcome.draw[std::size_t(k)]));
     report += (outcome.drawFromOption ? tr("Sorteo: %1, complementario %2 (de --draw)")
                                       : tr("Sorteo: %1, complementario %2 (guardado en el perfil)"))
-                  .arg(main.join(QLatin1Char(' ')), shownField(outcome.draw[kDrawFields - 1])) +
+                  .arg(main.join(QLatin1Char(' ')),
+                       visibleOnTerminal(shownField(outcome.draw[kDrawFields - 1]))) +
               QStringLiteral("\n\n");
 
     // The rows first, so that each column is as wide as its widest cell.
@@ -49,7 +54,7 @@ QString CheckReport::text(const CheckOutcome& outcome) {
     for (const SummaryLine* line : lines)
         rows << QStringList{QString::number(line->slot),
                             lineName(line->line),
-                            shownLine(line->fields),
+                            visibleOnTerminal(shownLine(line->fields)),
                             QString::number(line->prize.mainHits),
                             line->prize.holdsBonus ? tr("sí") : tr("no"),
                             line->prize.tier ? PrizeLabels::tier(line->prize.tier)
@@ -69,7 +74,8 @@ QString CheckReport::text(const CheckOutcome& outcome) {
             continue;
         for (const EntryProblem& problem : lines[r - 1]->problems)
             report += QString(problemIndent, QLatin1Char(' ')) +
-                      tr("problema: %1").arg(problem.message) + QLatin1Char('\n');
+                      tr("problema: %1").arg(visibleOnTerminal(problem.message)) +
+                      QLatin1Char('\n');
     }
     report += QLatin1Char('\n') + tr("Total: %1").arg(outcome.summary.tally()) + QLatin1Char('\n');
     return report;

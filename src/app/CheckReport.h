@@ -27,12 +27,13 @@ class CheckReport {
 
 public:
     // A table for people: one row per line of the slots asked for, its problems below it, the
-    // total last.
+    // total last. Control characters from the profile or the command line are written out
+    // (visibleOnTerminal), so that the table cannot act on the terminal.
     static QString text(const CheckOutcome& outcome);
 
-    // One JSON document for scripts, with the same facts (fields listed in docs/command-line.md). Its
-    // texts come from tr() like the table's; CheckCommand asks for the source texts, so that the
-    // document is the same in every language.
+    // One JSON document for scripts, with the same facts (fields listed in docs/command-line.md).
+    // Its texts come from tr() like the table's; CheckCommand asks for the source texts, so that
+    // the document is the same in every language.
     static QByteArray json(const CheckOutcome& outcome);
 };
 

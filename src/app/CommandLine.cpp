@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/CheckCommand.h"
+#include "app/CommandOutput.h"
 #include "app/ExitStatus.h"
 #include "app/LanguageChoice.h"
 #include "app/ProgramName.h"
@@ -85,7 +86,8 @@ Options addOptions(QCommandLineParser& parser) {
         "Estado de salida: 0 si la comprobación se hizo; 1 si la ventana no se puede abrir\n"
         "porque no hay pantalla; 2 si la orden no vale: una opción desconocida, un nombre de\n"
         "perfil no admitido, un perfil que no existe o no se puede leer, o un sorteo que no\n"
-        "son seis números distintos de 1 a 43 y un complementario distinto de ellos.\n"
+        "son seis números distintos de 1 a 43 y un complementario distinto de ellos; 74 si la\n"
+        "salida no se pudo escribir entera (disco lleno, salida cerrada, límite de tamaño).\n"
         "\n"
         "La ventana admite además las opciones propias de Qt (-platform, -style, ...)."));
     // An option that also reaches the window, as --lang does, is added here, for both modes,
@@ -161,7 +163,6 @@ int CommandLine::run(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(DEVED_VERSION));
-    QTextStream out(stdout);
     QTextStream err(stderr);
     const auto refuse = [&err](const QString& message) { return refuseInput(err, message); };
     // First, so that every message below, and the options' descriptions, are in its language.
@@ -179,9 +180,10 @@ int CommandLine::run(int argc, char* argv[]) {
                                QString::fromLatin1(kProgramName)));
     }
     if (parsed && parser.isSet(options.version)) {
-        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
-            << Qt::endl;
-        return kExitChecked;
+        return CommandOutput::print((QCoreApplication::applicationName() + QLatin1Char(' ') +
+                                     QCoreApplication::applicationVersion() + QLatin1Char('\n'))
+                                        .toUtf8(),
+                                    err, kExitChecked);
     }
     if (!parsed || parser.isSet(options.help)) {
         // The help, or the parser's message for an option without its value: texts that Qt
@@ -193,8 +195,7 @@ int CommandLine::run(int argc, char* argv[]) {
         addOptions(inLanguage);
         if (!inLanguage.parse(arguments))
             return refuse(inLanguage.errorText());
-        out << inLanguage.helpText();
-        return kExitChecked;
+        return CommandOutput::print(inLanguage.helpText().toUtf8(), err, kExitChecked);
     }
 
     if (!parser.positionalArguments().isEmpty())
@@ -223,7 +224,7 @@ int CommandLine::run(int argc, char* argv[]) {
     if (parser.isSet(options.draw))
         request.draw = parser.value(options.draw);
     request.json = parser.isSet(options.json);
-    return CheckCommand::run(request, out, err);
+    return CheckCommand::run(request, err);
 }
 
 } // namespace deved

@@ -21,7 +21,8 @@ public:
     static bool isForWindow(int argc, char* argv[]);
 
     // Creates the QCoreApplication, runs what the arguments ask for and returns the exit status:
-    // 0 when it ran, 2 for bad input, with a one-line message on stderr.
+    // 0 when it ran, 2 for bad input, kExitOutputFailed when the output could not be written
+    // whole, the last two with a one-line message on stderr.
     static int run(int argc, char* argv[]);
 };
 

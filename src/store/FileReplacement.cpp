@@ -1,18 +1,18 @@
 #include "store/FileReplacement.h"
 
+#include "store/FileAttributes.h"
+#include "store/FileDescriptor.h"
+#include "store/FileUser.h"
 #include "store/SystemReason.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace deved {
@@ -23,9 +23,6 @@ const QLatin1String kTemporaryMark(".deved-");
 constexpr qsizetype kSuffixLength = 6;
 const QByteArrayView kSuffixCharacters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-
-// Links are followed this deep at most; a longer chain is most likely a loop.
-constexpr int kMaxLinkDepth = 40;
 
 QByteArray randomSuffix() {
     QByteArray suffix(kSuffixLength, Qt::Uninitialized);
@@ -39,80 +36,53 @@ QString writeFailure(const QString& target, int error) {
         .arg(target, systemReason(error));
 }
 
-bool writeAll(int fd, const QByteArray& bytes) {
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO; // no progress and no reason: never taken for success
-            return false;
-        }
-        written += n;
-    }
-    return true;
-}
-
-// Makes the rename itself durable. Some file systems cannot sync a folder; the file is in place
-// by then, so that is no reason to call the save failed.
-void syncFolderOf(const QString& target) {
-    const int fd = open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
-                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    fsync(fd);
-    close(fd);
+bool syncToDisk(int fd) {
+    int result = 0;
+    do
+        result = fsync(fd);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
 }
 
 } // namespace
 
-QString replacedFile(const QString& path) {
-    QFileInfo info(path);
-    for (int depth = 0; info.isSymLink(); ++depth) {
-        if (depth == kMaxLinkDepth)
-            return path;
-        info.setFile(info.symLinkTarget());
+QString replaceFileContents(int folder, const QByteArray& name, const QString& shownPath,
+                            const QByteArray& bytes, const ReplacedFile& old) {
+    QByteArray temporaryName;
+    FileDescriptor fd;
+    while (!fd.isOpen()) {
+        temporaryName = name + kTemporaryMark.latin1() + randomSuffix();
+        // Nobody else may open it before it has the old file's access; a new file gets the
+        // usual mode, which the umask and the folder's default ACL shape.
+        fd = FileDescriptor(openat(folder, temporaryName.constData(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                                   old.fd >= 0 ? 0600 : 0666));
+        if (!fd.isOpen() && errno != EEXIST && errno != EINTR)
+            return writeFailure(shownPath, errno);
     }
-    return info.filePath();
-}
-
-QString replaceFileContents(const QString& target, const QByteArray& bytes) {
-    const QByteArray targetPath = QFile::encodeName(target);
-    QByteArray temporaryPath;
-    int fd = -1;
-    while (fd < 0) {
-        temporaryPath = targetPath + kTemporaryMark.latin1() + randomSuffix();
-        fd = open(temporaryPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                  0666);
-        if (fd < 0 && errno != EEXIST && errno != EINTR)
-            return writeFailure(target, errno);
-    }
-    const auto fail = [&](int error) {
-        if (fd >= 0)
-            close(fd);
-        unlink(temporaryPath.constData());
-        return writeFailure(target, error);
+    const auto fail = [&](const QString& reason) {
+        fd.reset();
+        unlinkat(folder, temporaryName.constData(), 0);
+        return reason;
     };
 
-    // The new file takes the old one's owner (where this process may give it) and mode.
-    if (struct stat old{}; stat(targetPath.constData(), &old) == 0) {
-        [[maybe_unused]] const int owned = fchown(fd, old.st_uid, old.st_gid);
-        if (fchmod(fd, old.st_mode & 07777) != 0)
-            return fail(errno);
-    }
+    if (old.fd >= 0)
+        if (const QString reason = FileAttributes::copy(old.fd, old.info, fd.get(), shownPath);
+            !reason.isEmpty())
+            return fail(reason);
     // Every byte written, and on the disk, before the rename: a short write or a sync that
     // fails (a full disk, a quota, a size limit) leaves the old file in place.
-    if (!writeAll(fd, bytes) || fsync(fd) != 0)
-        return fail(errno);
-    const int written = fd;
-    fd = -1;
-    if (close(written) != 0 && errno != EINTR)
-        return fail(errno);
-    if (rename(temporaryPath.constData(), targetPath.constData()) != 0)
-        return fail(errno);
-    syncFolderOf(target);
+    if (const int error = writeAll(fd.get(), bytes))
+        return fail(writeFailure(shownPath, error));
+    if (!syncToDisk(fd.get()))
+        return fail(writeFailure(shownPath, errno));
+    if (fd.reset() != 0 && errno != EINTR)
+        return fail(writeFailure(shownPath, errno));
+    if (renameat(folder, temporaryName.constData(), folder, name.constData()) != 0)
+        return fail(writeFailure(shownPath, errno));
+    // Makes the rename itself durable. Some file systems cannot sync a folder; the file is in
+    // place by then, so that is no reason to call the save failed.
+    syncToDisk(folder);
     return {};
 }
 
@@ -127,23 +97,31 @@ bool isTemporaryFileOf(const QString& name, const QString& fileName) {
     return true;
 }
 
-void removeAbandonedTemporaries(const QString& target, std::chrono::seconds minAge) {
-    const QFileInfo file(target);
-    const QString fileName = file.fileName();
-    const std::time_t now = std::time(nullptr);
-    QDirIterator entries(file.absolutePath(),
-                         QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        const QString path = entries.next();
-        if (!isTemporaryFileOf(entries.fileName(), fileName))
-            continue;
-        const QByteArray native = QFile::encodeName(path);
-        struct stat entry {};
-        if (lstat(native.constData(), &entry) != 0 || !S_ISREG(entry.st_mode) ||
-            now - entry.st_mtime < minAge.count())
-            continue;
-        unlink(native.constData());
+void removeAbandonedTemporaries(int folder, const QByteArray& name, uid_t owner,
+                                std::chrono::seconds minAge) {
+    // A listing of its own: the folder's descriptor stays as it is. A folder that may only be
+    // searched cannot be listed, and keeps its leftovers.
+    const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listed >= 0 ? fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0)
+            close(listed);
+        return;
     }
+    const QString fileName = QFile::decodeName(name);
+    const uid_t user = currentFileUser();
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = readdir(entries)) {
+        if (!isTemporaryFileOf(QFile::decodeName(entry->d_name), fileName))
+            continue;
+        struct stat info {};
+        if (fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
+            (info.st_uid != user && info.st_uid != owner) || now - info.st_mtime < minAge.count())
+            continue;
+        unlinkat(folder, entry->d_name, 0);
+    }
+    closedir(entries);
 }
 
 } // namespace deved

@@ -1,7 +1,9 @@
 #include "store/ProfileStore.h"
 
 #include "store/FileReplacement.h"
+#include "store/FileUser.h"
 #include "store/IniDocument.h"
+#include "store/ProfileFile.h"
 #include "store/ProfileLock.h"
 #include "store/ProfileNameRules.h"
 #include "store/SystemReason.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -47,60 +50,79 @@ QString tooLargeReason(const QString& path) {
 }
 
 // What reading a profile file gave: its bytes (none for a missing file), or why it could not be
-// read.
+// read: as a sentence naming the file for a save, and as the state for a read.
 struct FileRead {
     std::optional<QByteArray> bytes;
     QString reason;
-    bool tooLarge = false;
+    ProfileReadResult state;
 };
 
-FileRead readFailure(const QString& path, int error) {
-    return {std::nullopt,
-            ProfileStore::tr("No se pudo leer «%1»: %2.").arg(path, systemReason(error))};
+FileRead unreadable(const QString& path, const QString& why) {
+    FileRead read{std::nullopt, ProfileStore::tr("No se pudo leer «%1»: %2.").arg(path, why), {}};
+    read.state.unreadable = why;
+    return read;
 }
 
-// The bytes of a profile file. Fails (with a reason) for anything that is not a readable
-// regular file of at most kMaxFileBytes, so that a save never replaces what it could not read.
-// Opening without blocking and checking the type before reading keeps a FIFO or a device under
-// the name from blocking; reading stops past the cap even if the file grows meanwhile.
-FileRead readProfileFile(const QString& path) {
-    const int fd =
-        open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return errno == ENOENT ? FileRead{QByteArray(), {}} : readFailure(path, errno);
-    const auto closed = [fd](FileRead result) {
-        close(fd);
-        return result;
-    };
-    struct stat info {};
-    if (fstat(fd, &info) != 0)
-        return closed(readFailure(path, errno));
-    if (!S_ISREG(info.st_mode))
-        return closed({std::nullopt, ProfileStore::tr("«%1» no es un archivo normal.").arg(path)});
-    const FileRead tooLarge{std::nullopt, tooLargeReason(path), true};
+FileRead notAFile(const QString& path) {
+    FileRead read{std::nullopt, ProfileStore::tr("«%1» no es un archivo normal.").arg(path), {}};
+    read.state.notAFile = true;
+    return read;
+}
+
+FileRead missing() {
+    FileRead read{QByteArray(), {}, {}};
+    read.state.missing = true;
+    return read;
+}
+
+// The bytes of the regular file open as `fd`, of at most kMaxFileBytes, so that a save never
+// replaces what it could not read. Reading stops past the cap even if the file grows meanwhile.
+FileRead readBytes(int fd, const struct stat& info, const QString& path) {
+    FileRead tooLarge{std::nullopt, tooLargeReason(path), {}};
+    tooLarge.state.tooLarge = true;
+    tooLarge.state.notice = tooLarge.reason;
     if (info.st_size > ProfileStore::kMaxFileBytes)
-        return closed(tooLarge);
+        return tooLarge;
     QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
     qsizetype size = 0;
     for (;;) {
         if (size == bytes.size()) {
             if (size > ProfileStore::kMaxFileBytes)
-                return closed(tooLarge);
+                return tooLarge;
             bytes.resize(qsizetype(std::min<qint64>(2 * size, ProfileStore::kMaxFileBytes + 1)));
         }
         const ssize_t n = read(fd, bytes.data() + size, size_t(bytes.size() - size));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return closed(readFailure(path, errno));
+            return unreadable(path, systemReason(errno));
         if (n == 0)
             break;
         size += n;
     }
     if (size > ProfileStore::kMaxFileBytes)
-        return closed(tooLarge);
+        return tooLarge;
     bytes.truncate(size);
-    return closed({std::move(bytes), {}});
+    return {std::move(bytes), {}, {}};
+}
+
+// The bytes of a profile's file for a read: anything that is not a readable regular file of
+// at most kMaxFileBytes, reached as ProfileFile allows, is not read.
+FileRead readProfileFile(const ProfileFile& file) {
+    if (!file.problem().isEmpty())
+        return unreadable(file.path(), file.problem());
+    if (!file.exists())
+        return missing();
+    if (file.notAFile())
+        return notAFile(file.path());
+    const ProfileFile::Opened opened = file.open(O_RDONLY);
+    if (opened.error == ENOENT) // removed since it was found
+        return missing();
+    if (opened.error)
+        return unreadable(file.path(), systemReason(opened.error));
+    if (opened.notAFile)
+        return notAFile(file.path());
+    return readBytes(opened.fd.get(), opened.info, file.path());
 }
 
 // Creates `folder` when it is missing; returns why that failed, or an empty text.
@@ -111,6 +133,46 @@ QString makeFolder(const QString& folder) {
         return {};
     return ProfileStore::tr("No se pudo crear la carpeta «%1»: %2.")
         .arg(folder, systemReason(error.value()));
+}
+
+// Why the file `file` opened for writing as `old` must not be replaced, or an empty text: a
+// missing file is created.
+QString replacementRefusal(const ProfileFile& file, const ProfileFile::Opened& old) {
+    const QString path = file.path();
+    const QString readOnly = ProfileStore::tr("No se pudo escribir «%1»: es de solo lectura.");
+    if (old.error == ENOENT)
+        return {};
+    if (old.error == EACCES || old.error == EPERM) {
+        // Said as such where the owner may not write the file either.
+        const ProfileFile::Opened readable = file.open(O_RDONLY);
+        if (readable.fd.isOpen() && !(readable.info.st_mode & S_IWUSR))
+            return readOnly.arg(path);
+    }
+    if (old.error)
+        return ProfileStore::tr("No se pudo escribir «%1»: %2.").arg(path, systemReason(old.error));
+    if (old.notAFile)
+        return notAFile(path).reason;
+    // A file its owner may not write stays as it is, also for root and for a group that may
+    // write it: the owner made it read-only.
+    if (!(old.info.st_mode & S_IWUSR))
+        return readOnly.arg(path);
+    // A new file under one name would leave the other names with the old contents; writing in
+    // place would not be all or nothing.
+    if (old.info.st_nlink > 1)
+        return ProfileStore::tr("No se pudo escribir «%1»: el archivo tiene %2 nombres (enlaces "
+                                "duros), y guardarlo lo separaría de los demás.")
+            .arg(path)
+            .arg(old.info.st_nlink);
+    return {};
+}
+
+// Past a file-size limit the system ends a process that writes, unless the signal is ignored;
+// ignored, the write fails with EFBIG, and the save says why. A handler that the program set
+// is left alone.
+void reportFileSizeLimitAsAnError() {
+    struct sigaction current {};
+    if (sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
+        std::signal(SIGXFSZ, SIG_IGN);
 }
 
 // The window that asked for the save names the profile; the result says only why it failed.
@@ -160,7 +222,7 @@ ProfileReadResult ProfileStore::readValues(const QString& profile,
                                            QList<ProfileEntry>& entries) const {
     const QString path = pathFor(profile);
     // A file that cannot be read reads as empty values.
-    const FileRead read = path.isEmpty() ? FileRead{} : readProfileFile(path);
+    const FileRead read = path.isEmpty() ? missing() : readProfileFile(ProfileFile::locate(path));
     const IniDocument document(read.bytes.value_or(QByteArray()));
     QList<IniDocument::KeyPath> keys;
     keys.reserve(entries.size());
@@ -169,9 +231,7 @@ ProfileReadResult ProfileStore::readValues(const QString& profile,
     const QStringList values = document.values(keys, kMaxValueLength);
     for (qsizetype i = 0; i < entries.size(); ++i)
         entries[i].value = values[i];
-    if (read.tooLarge)
-        return {true, read.reason};
-    return {};
+    return read.state;
 }
 
 ProfileWriteResult ProfileStore::writeValue(const QString& profile, const QString& section,
@@ -191,23 +251,32 @@ ProfileWriteResult ProfileStore::writeValues(const QString& profile,
     }
     if (const QString reason = makeFolder(folder_); !reason.isEmpty())
         return failure(path, reason);
-    // A profile that is a symbolic link is written where the link leads, and stays a link.
-    const QString target = replacedFile(path);
-    // A profile made read-only stays as it is, also for root, whom the system would let replace
-    // it (and the new file would not even be read-only).
-    constexpr auto kAnyWrite =
-        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (const QFileInfo file(target); file.exists() && !(file.permissions() & kAnyWrite))
-        return failure(path, tr("No se pudo escribir «%1»: es de solo lectura.").arg(target));
+    reportFileSizeLimitAsAnError(); // the lock file is written too
+    // Through a symbolic link, the file where it leads; never through one that the system's
+    // protection of shared folders would not follow.
+    const ProfileFile file = ProfileFile::locate(path);
+    if (!file.problem().isEmpty())
+        return failure(path, tr("No se pudo escribir «%1»: %2.").arg(path, file.problem()));
+    if (file.notAFile())
+        return failure(path, notAFile(file.path()).reason);
 
     // The lock spans the read as well as the write: another copy of the program saving in
     // between would otherwise have its keys overwritten by our older copy of the file.
-    ProfileLock lock(target + QStringLiteral(".lock"));
+    ProfileLock lock(file.folder(), file.name(), file.path() + QStringLiteral(".lock"));
     if (const QString reason = lock.acquire(lockWaitMs_); !reason.isEmpty())
         return failure(path, reason);
-    removeAbandonedTemporaries(target, kAbandonedTemporaryAge);
 
-    const FileRead read = readProfileFile(target);
+    // The file as it is now, under the lock: another copy may have replaced it meanwhile.
+    // Opened for writing, so that the system checks that this user may write it.
+    const ProfileFile::Opened old = file.open(O_RDWR);
+    if (const QString reason = replacementRefusal(file, old); !reason.isEmpty())
+        return failure(path, reason);
+    removeAbandonedTemporaries(file.folder(), file.name(),
+                               old.fd.isOpen() ? old.info.st_uid : currentFileUser(),
+                               kAbandonedTemporaryAge);
+
+    const FileRead read = old.fd.isOpen() ? readBytes(old.fd.get(), old.info, file.path())
+                                          : FileRead{QByteArray(), {}, {}};
     if (!read.bytes)
         return failure(path, read.reason);
     IniDocument document(*read.bytes);
@@ -220,9 +289,11 @@ ProfileWriteResult ProfileStore::writeValues(const QString& profile,
     if (bytes.size() > kMaxFileBytes)
         return failure(path, tr("Con lo guardado, «%1» ocuparía más de %2 MB, "
                                 "demasiado para ser un perfil.")
-                                 .arg(target)
+                                 .arg(file.path())
                                  .arg(kMaxFileBytes >> 20));
-    if (const QString reason = replaceFileContents(target, bytes); !reason.isEmpty())
+    if (const QString reason = replaceFileContents(file.folder(), file.name(), file.path(), bytes,
+                                                   {old.fd.get(), old.info});
+        !reason.isEmpty())
         return failure(path, reason);
     return {true, path, {}};
 }

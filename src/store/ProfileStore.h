@@ -24,6 +24,11 @@ struct ProfileWriteResult {
 struct ProfileReadResult {
     bool tooLarge = false; // the file is larger than ProfileStore::kMaxFileBytes: not read
     QString notice;        // when tooLarge: why, naming the file, in Spanish, for the user
+    bool missing = false;  // no file under the name, nor a link: nothing to read
+    bool notAFile = false; // a folder, a device, ... under the name or where its link leads
+    // Why an existing file could not be read otherwise, as the end of a Spanish sentence ("no
+    // hay permiso", "es un enlace simbólico a un archivo que no existe"); empty when it was.
+    QString unreadable;
 };
 
 // The profile files: one private-profile (INI) file per profile name, "<folder>/<name>.ini",
@@ -32,8 +37,9 @@ struct ProfileReadResult {
 //
 // Every call opens and closes the file; nothing is cached. Reads never fail: a missing,
 // unreadable, refused or too large file reads as empty values. Writes replace the file
-// atomically (through a symbolic link, the file it leads to), keep every byte they do not
-// change, and succeed only once every byte of the new file is on the disk.
+// atomically (through a symbolic link, the file it leads to: see ProfileFile), keep every byte
+// they do not change and the file's owner, mode, ACL and extended attributes, and succeed only
+// once every byte of the new file is on the disk.
 class ProfileStore {
     Q_DECLARE_TR_FUNCTIONS(deved::ProfileStore)
 

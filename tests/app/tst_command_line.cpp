@@ -43,6 +43,9 @@ private slots:
     void language();
     void jsonIsTheSameInEveryLanguage();
     void neverWritesTheProfileFolder();
+    void anOutputNotWrittenWholeFails_data();
+    void anOutputNotWrittenWholeFails();
+    void terminalControlsFromAProfileAreShownHarmless();
 
 private:
     // The program run with no display: no DISPLAY or WAYLAND_DISPLAY, and a platform plugin
@@ -80,6 +83,9 @@ void TestCommandLine::initTestCase() {
     writeFile(folder_.filePath("SinSorteo.ini"), "[teki1]\r\nA=01 05 12 23 34 41\r\n");
     writeFile(folder_.filePath("MalSorteo.ini"), "[happio]\r\n=01 05 12 12 34 41 07\r\n");
     QVERIFY(QDir(folder_.path()).mkdir("Carpeta.ini"));
+    for (const auto& [link, target] :
+         {std::pair{"Bucle.ini", "Bucle.ini"}, {"Roto.ini", "nada.ini"}})
+        QVERIFY(QFile::link(target, folder_.filePath(link)));
     QFile huge(folder_.filePath("Enorme.ini")); // sparse: one byte past the size of a profile
     QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(deved::ProfileStore::kMaxFileBytes + 1));
 }
@@ -184,6 +190,15 @@ void TestCommandLine::badInput_data() {
     QTest::newRow("unreadable profile")
         << QStringList{"--check", "--profile", "Carpeta"}
         << "no se puede leer el perfil «Carpeta»: «%1/Carpeta.ini» no es un archivo";
+    // A file that is there but cannot be read is no missing profile.
+    QTest::newRow("a loop of links")
+        << QStringList{"--check", "--profile", "Bucle"}
+        << "no se puede leer el perfil «Bucle»: no se pudo abrir «%1/Bucle.ini»: hay demasiados "
+           "enlaces simbólicos seguidos, o un bucle";
+    QTest::newRow("a link to no file")
+        << QStringList{"--check", "--profile", "Roto"}
+        << "no se puede leer el perfil «Roto»: no se pudo abrir «%1/Roto.ini»: es un enlace "
+           "simbólico a un archivo que no existe";
     QTest::newRow("profile too large")
         << QStringList{"--check", "--profile", "Enorme"}
         << "El archivo «%1/Enorme.ini» ocupa más de 4 MB, demasiado para ser un perfil: no se "
@@ -209,6 +224,16 @@ void TestCommandLine::badInput_data() {
         << "--draw «01 05 12 23 34 41 07 09»: el sorteo tiene más de siete números";
     QTest::newRow("empty draw") << QStringList{"--check", "--draw", ""}
                                 << "--draw «»: faltan los seis números y el complementario";
+    // What the user typed stays on the message's one line.
+    QTest::newRow("line break in an unknown option")
+        << QStringList{"--check", "--fr\nob"}
+        << "opción desconocida «--fr\\x0aob»; vea «deved6 --help»";
+    QTest::newRow("line break in --slot")
+        << QStringList{"--check", "--slot", "6\n7"}
+        << "--slot «6\\x0a7»: el boleto guardado es un número de 1 a 5";
+    QTest::newRow("line break in --profile-dir")
+        << QStringList{"--check", "--profile-dir", "/no\nhay"}
+        << "no existe el perfil «ZE6»: falta el archivo «/no\\x0ahay/ZE6.ini»";
 }
 
 void TestCommandLine::badInput() {
@@ -311,6 +336,90 @@ void TestCommandLine::neverWritesTheProfileFolder() {
     QFile profile(folder.filePath("ZE6.ini"));
     QVERIFY(profile.open(QIODevice::ReadOnly));
     QCOMPARE(profile.readAll(), kProfile);
+}
+
+void TestCommandLine::anOutputNotWrittenWholeFails_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("redirection"); // a shell's, of the program's standard output
+    QTest::addColumn<QString>("reason");
+
+    const QString toFile = QStringLiteral("exec \"$0\" \"$@\" >\"$OUT\"");
+    QTest::newRow("check to a full disk")
+        << QStringList{"--check"} << "exec \"$0\" \"$@\" >/dev/full"
+        << "no queda espacio en el disco";
+    QTest::newRow("JSON past a file-size limit")
+        << QStringList{"--check", "--all", "--json"} << "ulimit -f 1; " + toFile
+        << "el archivo pasaría del tamaño máximo permitido";
+    QTest::newRow("check with the output closed")
+        << QStringList{"--check"} << "exec \"$0\" \"$@\" >&-"
+        << "la salida estándar está cerrada";
+    QTest::newRow("help to a full disk") << QStringList{"--help"} << "exec \"$0\" \"$@\" >/dev/full"
+                                         << "no queda espacio en el disco";
+    QTest::newRow("version with the output closed")
+        << QStringList{"--version"} << "exec \"$0\" \"$@\" >&-"
+        << "la salida estándar está cerrada";
+    QTest::newRow("English") << QStringList{"--lang", "en", "--check"}
+                             << "exec \"$0\" \"$@\" >/dev/full"
+                             << "there is no space left on the disk";
+}
+
+// A script trusts the status: an output that did not reach its file whole is a failure, said in
+// one line, and what did reach a file is taken back, so that no part passes for the whole.
+void TestCommandLine::anOutputNotWrittenWholeFails() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, redirection);
+    QFETCH(QString, reason);
+    const QString output = folder_.filePath("salida.json");
+    writeFile(output, "antes\n");
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("OUT", output);
+    process.setProcessEnvironment(environment);
+    const bool check = arguments.contains("--check");
+    if (check)
+        arguments = QStringList{"--profile-dir", folder_.path()} + arguments;
+    process.start("/bin/sh", QStringList{"-c", redirection, DEVED_PROGRAM} + arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit); // no signal, SIGXFSZ included
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    const QString failed =
+        arguments.contains("en") ? "could not write the output" : "no se pudo escribir la salida";
+    QCOMPARE(err, "deved6: " + failed + ": " + reason + "\n");
+    QCOMPARE(process.exitCode(), 74);
+    if (redirection.contains("$OUT")) {
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray()); // ">" emptied it; the cut part was taken back
+    }
+}
+
+void TestCommandLine::terminalControlsFromAProfileAreShownHarmless() {
+    // An escape sequence that clears the screen, a bell, a backspace, a vertical tab and a
+    // right-to-left override, in the fields and so in the problems about them.
+    const QByteArray line = "01\x1b[2J 05\x07 12\b \xe2\x80\xae"
+                            "23 3\x0b"
+                            "4 41";
+    writeFile(folder_.filePath("Raro.ini"),
+              "[happio]\r\n=01 05 12 23 34 41 07\r\n[teki1]\r\nA=" + line + "\r\n");
+
+    const Run text = run({"--check", "--profile", "Raro"});
+    QCOMPARE(text.exitCode, 0);
+    for (const char16_t c : {u'\x1b', u'\x07', u'\b', u'\x0b', u'\u202e'})
+        QVERIFY2(!text.out.contains(QChar(c)), qPrintable(text.out));
+    QVERIFY2(text.out.contains("1     A      01\\x1b[2J 05\\x07 12\\x08 \\u202e23 3\\x0b4 41  "),
+             qPrintable(text.out));
+    QVERIFY2(text.out.contains("problema: «01\\x1b[2J» no es un número de 1 a 43\n"),
+             qPrintable(text.out));
+
+    // The JSON keeps the texts as they are: its own escapes make them harmless.
+    const Run json = run({"--check", "--profile", "Raro", "--json"});
+    QCOMPARE(json.exitCode, 0);
+    QVERIFY(json.out.contains("\\u001b[2J"));
+    const QJsonArray fields =
+        QJsonDocument::fromJson(json.out.toUtf8())["lines"][0]["fields"].toArray();
+    QCOMPARE(fields.first().toString(), "01\x1b[2J");
+    QCOMPARE(fields[3].toString(), QString::fromUtf8("\xe2\x80\xae"
+                                                     "23"));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

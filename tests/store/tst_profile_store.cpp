@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMap>
 #include <QSemaphore>
 #include <QStandardPaths>
 #include <QStringEncoder>
@@ -16,10 +17,12 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using deved::ProfileEntry;
@@ -59,7 +62,8 @@ QByteArray contents(const QString& path) {
 }
 
 QStringList filesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
 }
 
 // The 26 keys that the save window reads: the draw string and the five lines of each slot.
@@ -84,6 +88,7 @@ private slots:
     void readsAtMost99Characters();
     void refusedNamesNeverTouchFiles_data();
     void refusedNamesNeverTouchFiles();
+    void everyBlankOrFormatCharacterIsRefused();
     void acceptedNamesRoundTrip_data();
     void acceptedNamesRoundTrip();
     void badFilesReadWhatTheyCanAndKeepTheirBytes_data();
@@ -92,12 +97,19 @@ private slots:
     void refusedSaveWritesNothing_data();
     void refusedSaveWritesNothing();
     void readOnlyFolderFailsWithAReason();
-    void readOnlyFileIsLeftAsItWas();
+    void filesASaveMustNotReplaceAreLeftAsTheyWere_data();
+    void filesASaveMustNotReplaceAreLeftAsTheyWere();
     void aSaveThatCannotWriteEveryByteChangesNothing_data();
     void aSaveThatCannotWriteEveryByteChangesNothing();
     void aFileOverTheSizeCapIsNeitherReadNorWritten_data();
     void aFileOverTheSizeCapIsNeitherReadNorWritten();
     void aProfileThatIsALinkIsSavedThroughIt();
+    void linksAreFollowedAsTheSystemWouldFollowThem_data();
+    void linksAreFollowedAsTheSystemWouldFollowThem();
+    void aSaveKeepsModeOwnerAclAndAttributes_data();
+    void aSaveKeepsModeOwnerAclAndAttributes();
+    void aLockFileIsTakenByAnyoneAndOnlyAsALock_data();
+    void aLockFileIsTakenByAnyoneAndOnlyAsALock();
     void concurrentSavesKeepEachOther();
     void aSaveWaitsForTheLockAndNeverWritesWithoutIt();
     void aLockLeftByACrashIsTakenOverAtOnce_data();
@@ -217,6 +229,24 @@ void TestProfileStore::refusedNamesNeverTouchFiles_data() {
     QTest::newRow("byte-order mark") << QStringLiteral("\uFEFFZE6");
     QTest::newRow("zero-width space") << QStringLiteral("ZE\u200B6");
     QTest::newRow("format character beyond U+FFFF") << QStringLiteral("ZE6\U000E0041");
+    // Characters that show nothing, or only a blank, where they stand.
+    QTest::newRow("combining grapheme joiner") << QStringLiteral("ZE6\u034F");
+    QTest::newRow("variation selector 16") << QStringLiteral("ZE6\uFE0F");
+    QTest::newRow("variation selector 17") << QStringLiteral("ZE6\U000E0100");
+    QTest::newRow("soft hyphen") << QStringLiteral("ZE\u00AD6");
+    QTest::newRow("Hangul choseong filler") << QStringLiteral("ZE6\u115F");
+    QTest::newRow("Hangul jungseong filler") << QStringLiteral("ZE6\u1160");
+    QTest::newRow("Hangul filler") << QStringLiteral("ZE6\u3164");
+    QTest::newRow("halfwidth Hangul filler") << QStringLiteral("ZE6\uFFA0");
+    QTest::newRow("Khmer inherent vowel") << QStringLiteral("ZE6\u17B4");
+    QTest::newRow("Mongolian free variation selector 4") << QStringLiteral("ZE6\u180F");
+    QTest::newRow("unassigned default-ignorable") << QStringLiteral("ZE6\u2065");
+    QTest::newRow("Braille blank") << QStringLiteral("Z\u2800E6");
+    QTest::newRow("no-break space inside") << QStringLiteral("Z\u00A0E6");
+    QTest::newRow("narrow no-break space") << QStringLiteral("Z\u202FE6");
+    QTest::newRow("ideographic space") << QStringLiteral("Z\u3000E6");
+    QTest::newRow("en quad") << QStringLiteral("Z\u2000E6");
+    QTest::newRow("line separator") << QStringLiteral("Z\u2028E6");
     // Names that Windows cannot hold, or holds as another name.
     QTest::newRow("ending in a dot") << "x.";
     QTest::newRow("ending in a space") << "x ";
@@ -253,6 +283,25 @@ void TestProfileStore::refusedNamesNeverTouchFiles() {
     QCOMPARE(contents(path(QStringLiteral("fuera.ini"))), outside);
 }
 
+// Qt knows the general categories, not Default_Ignorable_Code_Point: every space but U+0020,
+// every line or paragraph separator and every format character it knows is refused.
+void TestProfileStore::everyBlankOrFormatCharacterIsRefused() {
+    QStringList accepted;
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        const QChar::Category category = QChar::category(c);
+        if (category != QChar::Separator_Space && category != QChar::Separator_Line &&
+            category != QChar::Separator_Paragraph && category != QChar::Other_Format)
+            continue;
+        // Not QString::fromUcs4(), which takes U+FEFF at the start for a byte-order mark.
+        QString name = QStringLiteral("a");
+        name += QChar::fromUcs4(c);
+        name += u'b';
+        if (ProfileStore::refusalReason(name).isEmpty())
+            accepted << QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+    }
+    QCOMPARE(accepted, QStringList());
+}
+
 void TestProfileStore::acceptedNamesRoundTrip_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
@@ -260,7 +309,10 @@ void TestProfileStore::acceptedNamesRoundTrip_data() {
     for (const QString& name :
          {QStringLiteral("Zavidar"), QStringLiteral("Prueba 2"), QStringLiteral("perfil.v2"),
           QStringLiteral("Señora Ñandú"), QString(64, QLatin1Char('p')), QStringLiteral("CONSOLA"),
-          QStringLiteral("COM10"), QStringLiteral("mini"), QStringLiteral("x.ini.v2")})
+          QStringLiteral("COM10"), QStringLiteral("mini"), QStringLiteral("x.ini.v2"),
+          // Scripts whose letters lie near refused blanks and fillers.
+          QStringLiteral("\uD55C\uAE00"), QStringLiteral("\u2801\u2803"),
+          QStringLiteral("\u65E5\u672C")})
         QTest::newRow(qPrintable(name)) << name << name + QStringLiteral(".ini");
     // "N" and a combining tilde: the file is named as with the one character "Ñ".
     QTest::newRow("decomposed Ñ") << QStringLiteral("N\u0303and\u00FA")
@@ -425,23 +477,46 @@ void TestProfileStore::readOnlyFolderFailsWithAReason() {
     QCOMPARE(filesIn(folder), QStringList{QStringLiteral("ZE6.ini")});
 }
 
+void TestProfileStore::filesASaveMustNotReplaceAreLeftAsTheyWere_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("secondName"); // a hard link elsewhere in the folder
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("read-only") << 0444 << false << "es de solo lectura";
+    // The group may write it, the owner not: the owner made it read-only.
+    QTest::newRow("read-only for its owner") << 0464 << false << "es de solo lectura";
+    // A new file would leave the other name with the old contents.
+    QTest::newRow("with a second name") << 0644 << true << "2 nombres (enlaces duros)";
+}
+
 // Also as root (the tests run as root in CI), whom the system would let replace the file.
-void TestProfileStore::readOnlyFileIsLeftAsItWas() {
+void TestProfileStore::filesASaveMustNotReplaceAreLeftAsTheyWere() {
+    QFETCH(int, mode);
+    QFETCH(bool, secondName);
+    QFETCH(QString, reason);
     const QString file = path(QStringLiteral("ZE6.ini"));
     const QByteArray before = "[happio]\r\n=01 02 03\r\n";
     writeFile(file, before);
-    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QVERIFY(QFile::setPermissions(file, readOnly));
+    QCOMPARE(chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+    if (secondName)
+        QCOMPARE(link(QFile::encodeName(file).constData(),
+                      QFile::encodeName(path(QStringLiteral("copia.ini"))).constData()),
+                 0);
+    const QStringList listing = filesIn(dir_->path());
 
     ProfileStore store(dir_->path());
     const ProfileWriteResult result = store.writeValue(
         QStringLiteral("ZE6"), QStringLiteral("happio"), QStringLiteral(" "), QStringLiteral("09"));
     QVERIFY(!result.ok);
-    QVERIFY2(result.error.contains(file), qPrintable(result.error));
+    QVERIFY2(result.error.startsWith(QStringLiteral("No se pudo escribir «%1»: ").arg(file)) &&
+                 result.error.contains(reason),
+             qPrintable(result.error));
     QCOMPARE(contents(file), before);
-    // The file's mode, without the bits Qt adds for what this process may do with it.
-    const auto userBits = QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
-    QCOMPARE(QFileInfo(file).permissions() & ~userBits, readOnly);
+    struct stat after {};
+    QCOMPARE(stat(QFile::encodeName(file).constData(), &after), 0);
+    QCOMPARE(int(after.st_mode & 07777), mode);
+    QCOMPARE(int(after.st_nlink), secondName ? 2 : 1);
+    QCOMPARE(filesIn(dir_->path()), listing);
 }
 
 void TestProfileStore::aSaveThatCannotWriteEveryByteChangesNothing_data() {
@@ -451,30 +526,51 @@ void TestProfileStore::aSaveThatCannotWriteEveryByteChangesNothing_data() {
     QTest::newRow("cut short") << qint64(64);
 }
 
-// A full disk, as a file-size limit of this process: the new file cannot be written whole.
+// A full disk, as a file-size limit of a process: the new file cannot be written whole. The save
+// runs in a child process with SIGXFSZ as every process starts with it, which ends a process
+// that writes past the limit unless the store has the write fail instead.
 void TestProfileStore::aSaveThatCannotWriteEveryByteChangesNothing() {
     QFETCH(qint64, sizeLimit);
     const QString file = path(QStringLiteral("ZE6.ini"));
     const QByteArray before = "[teki1]\r\nA=01 02 03 04 05 06\r\n";
     writeFile(file, before);
     const QStringList listing = filesIn(dir_->path());
-    ProfileStore store(dir_->path());
 
-    // Past the limit, a write fails with EFBIG instead of the signal that would end the test.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit oldLimit{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-    rlimit limit = oldLimit;
-    limit.rlim_cur = rlim_t(sizeLimit);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const ProfileWriteResult result = store.writeValue(
-        QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"), QString(90, 'x'));
-    setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, oldHandler);
+    int pipeEnds[2];
+    QCOMPARE(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = rlim_t(sizeLimit);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        ProfileStore store(dir_->path());
+        const QByteArray error = store
+                                     .writeValue(QStringLiteral("ZE6"), QStringLiteral("teki1"),
+                                                 QStringLiteral("B"), QString(90, 'x'))
+                                     .error.toUtf8();
+        const bool sent =
+            write(pipeEnds[1], error.constData(), size_t(error.size())) == ssize_t(error.size());
+        _exit(sent ? 0 : 1);
+    }
+    QVERIFY(child > 0);
+    close(pipeEnds[1]);
+    QByteArray reply;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        reply.append(buffer, n);
+    close(pipeEnds[0]);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), "the save was ended by a signal");
+    QCOMPARE(WEXITSTATUS(status), 0);
 
-    QVERIFY(!result.ok);
-    QVERIFY2(result.error.contains(file), qPrintable(result.error));
-    QVERIFY2(result.error.contains(QStringLiteral("tamaño máximo")), qPrintable(result.error));
+    const QString error = QString::fromUtf8(reply);
+    QCOMPARE(error, QStringLiteral("No se pudo escribir «%1»: el archivo pasaría del tamaño máximo "
+                                   "permitido.")
+                        .arg(file));
     QCOMPARE(contents(file), before);
     QCOMPARE(filesIn(dir_->path()), listing);
 }
@@ -532,6 +628,263 @@ void TestProfileStore::aProfileThatIsALinkIsSavedThroughIt() {
     QCOMPARE(contents(target), QByteArray("[teki1]\r\nA=01\r\nB=02\r\n"));
     QCOMPARE(filesIn(profiles), QStringList{QStringLiteral("ZE6.ini")});
     QCOMPARE(filesIn(elsewhere), QStringList{QStringLiteral("real.ini")});
+}
+
+void TestProfileStore::linksAreFollowedAsTheSystemWouldFollowThem_data() {
+    QTest::addColumn<QByteArray>("target");   // what the link names; %1: the victim's folder
+    QTest::addColumn<int>("linkOwner");       // -1: the user running the test
+    QTest::addColumn<int>("folderOwner");     // of the shared folder, sticky and open to all
+    QTest::addColumn<QString>("readA");       // teki1/A read through the link
+    QTest::addColumn<QString>("readProblem"); // in the read's reason; "no es un archivo"...
+    QTest::addColumn<bool>("saved");
+
+    const QByteArray victim = "%1/secreto.ini";
+    QTest::newRow("the user's own link") << victim << -1 << -1 << "01"
+                                         << "" << true;
+    // Anyone may put a link into a shared folder: one of another user leads nowhere, as the
+    // system's protection (fs.protected_symlinks) has it.
+    QTest::newRow("another user's link") << victim << 65534 << -1 << ""
+                                         << "es un enlace simbólico de otro usuario" << false;
+    QTest::newRow("the folder owner's link") << victim << 65534 << 65534 << "01"
+                                             << "" << true;
+    QTest::newRow("a link to no file") << QByteArray("%1/nada.ini") << -1 << -1 << ""
+                                       << "a un archivo que no existe" << false;
+    QTest::newRow("a link to a device") << QByteArray("/dev/null") << -1 << -1 << ""
+                                        << "no es un archivo" << false;
+    QTest::newRow("a loop of links") << QByteArray("ZE6.ini") << -1 << -1 << ""
+                                     << "un bucle" << false;
+}
+
+// Reads and saves agree on every link; a refused one changes no file anywhere.
+void TestProfileStore::linksAreFollowedAsTheSystemWouldFollowThem() {
+    QFETCH(QByteArray, target);
+    QFETCH(int, linkOwner);
+    QFETCH(int, folderOwner);
+    QFETCH(QString, readA);
+    QFETCH(QString, readProblem);
+    QFETCH(bool, saved);
+    if ((linkOwner >= 0 || folderOwner >= 0) && geteuid() != 0)
+        QSKIP("files of another user need root to make");
+    const QString victimFolder = path(QStringLiteral("victima"));
+    const QString shared = path(QStringLiteral("compartida"));
+    QVERIFY(QDir().mkpath(victimFolder) && QDir().mkpath(shared));
+    const QString victim = victimFolder + QStringLiteral("/secreto.ini");
+    const QByteArray before = "[teki1]\r\nA=01\r\n";
+    writeFile(victim, before);
+    const QByteArray sharedPath = QFile::encodeName(shared);
+    QCOMPARE(chmod(sharedPath.constData(), 01777), 0);
+    if (folderOwner >= 0)
+        QCOMPARE(chown(sharedPath.constData(), uid_t(folderOwner), gid_t(-1)), 0);
+    const QByteArray link = sharedPath + "/ZE6.ini";
+    QCOMPARE(symlink(target.replace("%1", QFile::encodeName(victimFolder)).constData(),
+                     link.constData()),
+             0);
+    if (linkOwner >= 0)
+        QCOMPARE(lchown(link.constData(), uid_t(linkOwner), gid_t(-1)), 0);
+
+    ProfileStore store(shared);
+    QList<ProfileEntry> read{{QStringLiteral("teki1"), QStringLiteral("A"), {}}};
+    const ProfileReadResult state = store.readValues(QStringLiteral("ZE6"), read);
+    QCOMPARE(read.first().value, readA);
+    const QString problem = state.notAFile ? QStringLiteral("no es un archivo") : state.unreadable;
+    QVERIFY2(readProblem.isEmpty() ? problem.isEmpty() : problem.contains(readProblem),
+             qPrintable(problem));
+    QVERIFY(!state.missing);
+
+    const ProfileWriteResult result = store.writeValue(
+        QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"), QStringLiteral("02"));
+    QCOMPARE(result.ok, saved);
+    QVERIFY2(saved || result.error.contains(readProblem), qPrintable(result.error));
+    QCOMPARE(contents(victim), saved ? before + "B=02\r\n" : before);
+    // Nothing but the link in the shared folder, nothing but the file in the victim's.
+    QVERIFY(QFileInfo(QFile::decodeName(link)).isSymLink());
+    QCOMPARE(filesIn(shared), QStringList{QStringLiteral("ZE6.ini")});
+    QCOMPARE(filesIn(victimFolder), QStringList{QStringLiteral("secreto.ini")});
+}
+
+namespace {
+
+// What a save must keep of a file besides its bytes: mode, owner, group, extended attributes.
+struct FileIdentity {
+    mode_t mode = 0;
+    uid_t owner = 0;
+    gid_t group = 0;
+    QMap<QByteArray, QByteArray> attributes;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity identityOf(const QString& file) {
+    const QByteArray native = QFile::encodeName(file);
+    FileIdentity identity;
+    struct stat info {};
+    if (stat(native.constData(), &info) != 0)
+        return identity;
+    identity.mode = info.st_mode & 07777;
+    identity.owner = info.st_uid;
+    identity.group = info.st_gid;
+    QByteArray names(4096, '\0');
+    const ssize_t size = listxattr(native.constData(), names.data(), size_t(names.size()));
+    for (const QByteArray& name : names.left(std::max<ssize_t>(size, 0)).split('\0')) {
+        if (name.isEmpty())
+            continue;
+        QByteArray value(4096, '\0');
+        const ssize_t length =
+            getxattr(native.constData(), name.constData(), value.data(), size_t(value.size()));
+        identity.attributes.insert(name, value.left(std::max<ssize_t>(length, 0)));
+    }
+    return identity;
+}
+
+char* toString(const FileIdentity& identity) {
+    QByteArray text = QByteArray::number(identity.mode, 8) + ' ' +
+                      QByteArray::number(identity.owner) + ':' + QByteArray::number(identity.group);
+    for (auto it = identity.attributes.begin(); it != identity.attributes.end(); ++it)
+        text += ' ' + it.key() + '=' + it.value().toHex();
+    return qstrdup(text.constData());
+}
+
+// An ACL as Linux keeps it in the attribute "system.posix_acl_access" (or "..._default"): a
+// version, then (tag, permissions, id) entries: the owner (1), named users (2), the owning group
+// (4), the mask (0x10) and others (0x20); ids only for named users.
+QByteArray aclGranting(uid_t user, int ownerBits, int userBits, int otherBits) {
+    QByteArray acl;
+    const auto add = [&acl](quint16 tag, quint16 permissions, quint32 id) {
+        for (const quint32 value : {quint32(tag) | quint32(permissions) << 16, id})
+            acl.append(reinterpret_cast<const char*>(&value), 4); // little-endian, as on disk
+    };
+    const quint32 version = 2;
+    acl.append(reinterpret_cast<const char*>(&version), 4);
+    add(0x01, quint16(ownerBits), quint32(-1));
+    add(0x02, quint16(userBits), user);
+    add(0x04, 0, quint32(-1));
+    add(0x10, quint16(userBits), quint32(-1));
+    add(0x20, quint16(otherBits), quint32(-1));
+    return acl;
+}
+
+} // namespace
+
+void TestProfileStore::aSaveKeepsModeOwnerAclAndAttributes_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("acl");             // read and write for the user "nobody"
+    QTest::addColumn<QByteArray>("attribute"); // a "user." attribute and its value
+    QTest::addColumn<int>("owner");            // -1: the user running the test
+    QTest::addColumn<bool>("folderDefaultAcl");
+
+    QTest::newRow("private, with an ACL for another user")
+        << 0600 << true << QByteArray() << -1 << false;
+    QTest::newRow("an attribute, another owner and group")
+        << 0604 << false << QByteArray("user.nota") << 65534 << false;
+    // The new file would take an ACL from the folder's default one; the old file had none.
+    QTest::newRow("no ACL, in a folder with a default ACL")
+        << 0640 << false << QByteArray() << -1 << true;
+}
+
+void TestProfileStore::aSaveKeepsModeOwnerAclAndAttributes() {
+    QFETCH(int, mode);
+    QFETCH(bool, acl);
+    QFETCH(QByteArray, attribute);
+    QFETCH(int, owner);
+    QFETCH(bool, folderDefaultAcl);
+    if (owner >= 0 && geteuid() != 0)
+        QSKIP("files of another user need root to make");
+    const QString file = path(QStringLiteral("ZE6.ini"));
+    const QByteArray native = QFile::encodeName(file);
+    writeFile(file, "[teki1]\r\nA=01\r\n");
+    QCOMPARE(chmod(native.constData(), mode_t(mode)), 0);
+    const auto set = [](const QByteArray& where, const char* name, const QByteArray& value) {
+        return setxattr(where.constData(), name, value.constData(), size_t(value.size()), 0) == 0;
+    };
+    const QByteArray nobodyMayWrite = aclGranting(65534, 6, 6, 0);
+    if ((acl && !set(native, "system.posix_acl_access", nobodyMayWrite)) ||
+        (folderDefaultAcl && !set(QFile::encodeName(dir_->path()), "system.posix_acl_default",
+                                  aclGranting(65534, 7, 7, 5)))) {
+        QVERIFY2(errno == ENOTSUP, strerror(errno));
+        QSKIP("the file system of the temporary folder has no ACLs");
+    }
+    if (!attribute.isEmpty() && !set(native, attribute.constData(), "de la usuaria")) {
+        QVERIFY2(errno == ENOTSUP, strerror(errno));
+        QSKIP("the file system of the temporary folder has no extended attributes");
+    }
+    if (owner >= 0)
+        QCOMPARE(chown(native.constData(), uid_t(owner), gid_t(owner)), 0);
+    const FileIdentity before = identityOf(file);
+    // With an ACL, the group bits show its mask: read and write, for "nobody" only.
+    QCOMPARE(int(before.mode), acl ? (mode | 060) : mode);
+
+    ProfileStore store(dir_->path());
+    const ProfileWriteResult result = store.writeValue(
+        QStringLiteral("ZE6"), QStringLiteral("teki1"), QStringLiteral("B"), QStringLiteral("02"));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(contents(file), QByteArray("[teki1]\r\nA=01\r\nB=02\r\n"));
+    QCOMPARE(identityOf(file), before);
+    QCOMPARE(filesIn(dir_->path()), QStringList{QStringLiteral("ZE6.ini")});
+}
+
+void TestProfileStore::aLockFileIsTakenByAnyoneAndOnlyAsALock_data() {
+    QTest::addColumn<QString>("lock"); // what lies under "ZE6.ini.lock"
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("kept"); // the lock file is still there, unchanged
+
+    // A root copy that crashed in the user's folder: the user may open it for reading only.
+    QTest::newRow("another user's, left by a crash") << "root's" << true << false;
+    QTest::newRow("a link to another file") << "link" << false << true;
+    QTest::newRow("another program's file") << "other" << true << true;
+    QTest::newRow("a second name of another file") << "hard link" << true << true;
+    QTest::newRow("a folder") << "folder" << false << true;
+}
+
+void TestProfileStore::aLockFileIsTakenByAnyoneAndOnlyAsALock() {
+    QFETCH(QString, lock);
+    QFETCH(bool, saved);
+    QFETCH(bool, kept);
+    const bool foreign = lock == QStringLiteral("root's");
+    if (foreign && geteuid() != 0)
+        QSKIP("a lock file of another user needs root to make");
+    const QString folder = path(QStringLiteral("perfiles"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString lockFile = folder + QStringLiteral("/ZE6.ini.lock");
+    const QByteArray lockPath = QFile::encodeName(lockFile);
+    const QString other = path(QStringLiteral("otro.txt")); // a file that is no lock
+    const QByteArray otherBytes = "no es un bloqueo\n";
+    writeFile(other, otherBytes);
+    writeFile(folder + QStringLiteral("/ZE6.ini"), "[teki1]\r\nA=01\r\n");
+    if (foreign) {
+        writeFile(lockFile, "4242\ndeved6\notra\n"); // root's, 0644 under the usual umask
+        QCOMPARE(chmod(lockPath.constData(), 0644), 0);
+        for (const QString& mine : {folder, folder + QStringLiteral("/ZE6.ini")})
+            QCOMPARE(chown(QFile::encodeName(mine).constData(), 65534, 65534), 0);
+    } else if (lock == QStringLiteral("link")) {
+        QCOMPARE(symlink(QFile::encodeName(other).constData(), lockPath.constData()), 0);
+    } else if (lock == QStringLiteral("other")) {
+        writeFile(lockFile, "held by another program\n");
+    } else if (lock == QStringLiteral("hard link")) {
+        QCOMPARE(::link(QFile::encodeName(other).constData(), lockPath.constData()), 0);
+    } else {
+        QVERIFY(QDir().mkpath(lockFile));
+    }
+    struct stat before {};
+    QCOMPARE(lstat(lockPath.constData(), &before), 0);
+
+    ProfileStore store(folder);
+    store.setLockWaitMs(0); // one try: a lock that had to be waited for would fail
+    ProfileWriteResult result;
+    {
+        std::optional<AsUnprivilegedUser> unprivileged;
+        if (foreign) // the folder's owner saves
+            unprivileged.emplace();
+        result = store.writeValue(QStringLiteral("ZE6"), QStringLiteral("teki1"),
+                                  QStringLiteral("B"), QStringLiteral("02"));
+    }
+    QCOMPARE(result.ok, saved);
+    QVERIFY2(saved || result.error.contains(lockFile), qPrintable(result.error));
+    struct stat after {};
+    QCOMPARE(lstat(lockPath.constData(), &after) == 0, kept);
+    if (kept) {
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_size, before.st_size);
+    }
+    QCOMPARE(contents(other), otherBytes);
 }
 
 void TestProfileStore::concurrentSavesKeepEachOther() {
